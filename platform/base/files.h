@@ -1,0 +1,53 @@
+// Files and folders. Writes go to a temporary name beside the target and are
+// renamed over it, so a failed write never leaves a truncated file behind and
+// never damages the old one.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+bool file_exists(const std::string& path);   // a regular file or anything else that is not a folder
+bool folder_exists(const std::string& path);
+std::optional<uint64_t> file_size(const std::string& path);
+
+// Reads a whole regular file; nullopt when it cannot be read or is larger than max_bytes.
+std::optional<std::vector<uint8_t>> read_file(const std::string& path,
+                                              uint64_t max_bytes = UINT64_C(1) << 32);
+
+// Writes the bytes whole or not at all. Returns false (and sets errno) on failure.
+bool write_file_atomic(const std::string& path, const void* data, size_t size);
+inline bool write_file_atomic(const std::string& path, std::string_view bytes) {
+  return write_file_atomic(path, bytes.data(), bytes.size());
+}
+
+// A file written piece by piece under a temporary name and put in place by commit().
+// Dropping it without commit() removes the temporary file.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  bool ok() const { return fd_ >= 0 && !failed_; }
+  bool write(const void* data, size_t size);
+  bool commit();
+
+ private:
+  std::string path_;
+  std::string temp_path_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+std::string folder_of(const std::string& path);   // "" when the path has no folder part
+std::string base_name(const std::string& path);   // after the last '/' (or '\')
+std::string join_path(const std::string& folder, const std::string& name);
+
+// Regular files of a folder, sorted by name; nullopt when the folder cannot be listed.
+std::optional<std::vector<std::string>> list_files(const std::string& folder);
+
+}  // namespace kit

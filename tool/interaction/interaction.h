@@ -1,0 +1,31 @@
+// Everything the conversion and ROM logic asks of the user goes through here:
+// the window answers with dialogs, the command line with flags and stderr,
+// tests in-process. The logic never talks to a screen or a terminal itself.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace dravik {
+
+enum class MessageIcon { None, Information, Exclamation, Question };
+
+class Interaction {
+ public:
+  virtual ~Interaction() = default;
+  // A message box with an OK button.
+  virtual void show_message(const std::string& text, const std::string& caption,
+                            MessageIcon icon) = 0;
+  // An OK / Cancel question; true only for OK.
+  virtual bool ask_ok_cancel(const std::string& text, const std::string& caption,
+                             MessageIcon icon) = 0;
+  // Folder choice; nullopt when the user cancels.
+  virtual std::optional<std::string> choose_folder(const std::string& title) = 0;
+  // Opens a generated text file for the user; the logic does not wait for it.
+  virtual void start_editor(const std::string& path) = 0;
+};
+
+// The process-wide interaction; a quiet one (declines every question) until set.
+Interaction& interaction();
+void set_interaction(Interaction* handler);
+
+}  // namespace dravik
