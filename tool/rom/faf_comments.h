@@ -1,0 +1,12 @@
+// The comment pass shared by the ROM description reader and the C image array
+// reader: comments and CR, LF and tab bytes become blanks, in place.
+#pragma once
+#include <cstddef>
+
+namespace dravik {
+
+// Rewrites text[0 .. length) in place; the length never changes, so positions stay
+// valid. The caller ends the text at its first zero byte before calling.
+void strip_faf_comments(char* text, size_t length);
+
+}  // namespace dravik
