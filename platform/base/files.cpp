@@ -56,6 +56,27 @@ mode_t current_umask() {
 }
 }  // namespace
 
+std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> data(max_bytes);
+  size_t got = 0;
+  while (got < data.size()) {
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  data.resize(got);
+  return data;
+}
+
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
   // A replaced file keeps its mode; a new one gets the usual 0666 less the umask.
   mode_t mode = 0666 & ~current_umask();

@@ -18,6 +18,9 @@ std::optional<uint64_t> file_size(const std::string& path);
 std::optional<std::vector<uint8_t>> read_file(const std::string& path,
                                               uint64_t max_bytes = UINT64_C(1) << 32);
 
+// The first max_bytes bytes of a regular file (fewer when it is shorter).
+std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes);
+
 // Writes the bytes whole or not at all. Returns false (and sets errno) on failure.
 bool write_file_atomic(const std::string& path, const void* data, size_t size);
 inline bool write_file_atomic(const std::string& path, std::string_view bytes) {

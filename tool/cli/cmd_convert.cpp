@@ -1,12 +1,156 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "platform/base/files.h"
+#include "tool/cli/arguments.h"
+#include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
+#include "tool/convert/bpp_file.h"
+#include "tool/convert/c_image_writer.h"
+#include "tool/convert/conversion.h"
+#include "tool/convert/conversion_settings.h"
+#include "tool/convert/device_image.h"
+#include "tool/convert/picture_loaders.h"
+#include "tool/convert/threshold_slider.h"
 
 namespace dravik::cli {
+namespace {
 
-int cmd_convert(int, char**) {
-  std::fprintf(stderr, "dravik: this command is not available in this build\n");
+const char kConvertHelp[] =
+    "usage: dravik convert IN -o OUT [--scan 0-4] [--bits 1|2|4|8] [--no-header] [--reverse]\n"
+    "                     [--thresholds T1,T2,...] [--force] [--edit]\n"
+    "\n"
+    "Opens IN (Windows bitmap, JPEG, WBMP or PNG by content; .bpp and .c image files by\n"
+    "extension), converts it and writes OUT: a binary image file when OUT ends in .bpp,\n"
+    "a C array when it ends in .c.\n"
+    "\n"
+    "  -o OUT          the file to write\n"
+    "  --scan N        0 row by row (default), 1 column by column, 2 byte-vertical bands,\n"
+    "                  3 byte-horizontal bands, 4 Nucleus (mode 0 with the Nucleus header)\n"
+    "  --bits N        1 (default), 2, 4 gray bits, or 8 for RGB 3:3:2\n"
+    "  --no-header     no header in OUT; a .bpp then gets its header in OUT.des\n"
+    "  --reverse       mirror the bits of every data byte (1 bit only)\n"
+    "  --thresholds L  1, 3 or 15 values for 1, 2 or 4 bits, strictly ascending in 0..765\n"
+    "                  (default: evenly spread)\n"
+    "  --force         replace an existing OUT without asking\n"
+    "  --edit          open a written C file in the text editor\n";
+
+bool ends_with_ci(const std::string& s, const char* suffix) {
+  size_t n = std::strlen(suffix);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+
+bool parse_int(const std::string& text, long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtol(text.c_str(), &end, 10);
+  return errno == 0 && *end == '\0';
+}
+
+int usage_error(const std::string& what) {
+  std::fprintf(stderr, "dravik convert: %s\n(see 'dravik convert --help')\n", what.c_str());
   return kExitUsage;
+}
+
+}  // namespace
+
+int cmd_convert(int argc, char** argv) {
+  Arguments args = parse_arguments(argc, argv, {"-o", "--scan", "--bits", "--thresholds"},
+                                   {"--no-header", "--reverse", "--force", "--edit", "--help", "-h"});
+  if (args.has("--help") || args.has("-h")) {
+    std::fputs(kConvertHelp, stdout);
+    return kExitOk;
+  }
+  if (!args.error.empty()) return usage_error(args.error);
+  if (args.positional.size() != 1) return usage_error("give exactly one input file");
+  auto out = args.value("-o");
+  if (!out || out->empty()) return usage_error("give the output file with -o OUT");
+  const bool to_bpp = ends_with_ci(*out, ".bpp");
+  const bool to_c = ends_with_ci(*out, ".c");
+  if (!to_bpp && !to_c) return usage_error("the output file must end in .bpp or .c");
+
+  ConversionSettings settings = default_settings();
+  if (auto scan = args.value("--scan")) {
+    long v;
+    if (!parse_int(*scan, v) || v < 0 || v > 4) return usage_error("--scan takes 0, 1, 2, 3 or 4");
+    settings.scanMode = static_cast<ScanMode>(v);
+  }
+  if (auto bits = args.value("--bits")) {
+    long v;
+    if (!parse_int(*bits, v) || gray_depth_index(static_cast<int>(v)) < 0)
+      return usage_error("--bits takes 1, 2, 4 or 8");
+    settings.grayBits = static_cast<uint8_t>(v);
+  }
+  spread_thresholds(settings, thresholds_in_use(settings.grayBits));
+  if (auto list = args.value("--thresholds")) {
+    const int wanted = thresholds_in_use(settings.grayBits);
+    if (wanted == 0) return usage_error("8 bits use no thresholds");
+    std::vector<long> values;
+    size_t start = 0;
+    for (;;) {
+      size_t comma = list->find(',', start);
+      long v;
+      if (!parse_int(list->substr(start, comma - start), v) || v < 0 || v > kThresholdScale)
+        return usage_error("thresholds are whole numbers from 0 to 765");
+      values.push_back(v);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    if (static_cast<int>(values.size()) != wanted)
+      return usage_error(std::to_string(settings.grayBits) + " bit" + (settings.grayBits > 1 ? "s use " : " uses ") +
+                         std::to_string(wanted) + " threshold" + (wanted > 1 ? "s" : "") + ", not " +
+                         std::to_string(values.size()));
+    for (size_t i = 1; i < values.size(); ++i)
+      if (values[i] <= values[i - 1]) return usage_error("thresholds must be strictly ascending");
+    for (int i = 0; i < wanted; ++i) settings.thresholds[i] = static_cast<int32_t>(values[i]);
+  }
+  settings.writeHeader = !args.has("--no-header") || settings.scanMode == ScanNucleus;
+  settings.reverseBits = args.has("--reverse");
+
+  CliInteraction ui;
+  ui.force = args.has("--force");
+  ui.edit = args.has("--edit");
+  set_interaction(&ui);
+
+  const std::string& in = args.positional[0];
+  if (!kit::file_exists(in) || !kit::file_size(in)) {
+    std::fprintf(stderr, "dravik convert: cannot read %s\n", in.c_str());
+    return kExitRefused;
+  }
+  if (!open_picture_command(in)) return kExitRefused;
+
+  // The command line's flags decide; opening a .bpp or .c file must not change them.
+  g_settings = settings;
+  convert_picture();
+
+  SaveResult result = to_bpp ? save_bpp_file(*out) : save_c_file(*out);
+  switch (result) {
+    case SaveResult::Declined:
+      return kExitRefused;
+    case SaveResult::Failed:
+      std::fprintf(stderr, "dravik convert: could not write %s: %s\n", out->c_str(), std::strerror(errno));
+      return kExitRefused;
+    case SaveResult::SideFileFailed:
+      std::fprintf(stderr, "dravik convert: wrote %s but not its header file %s: %s\n", out->c_str(),
+                   side_file_path(*out).c_str(), std::strerror(errno));
+      return kExitRefused;
+    case SaveResult::Written:
+      break;
+  }
+  const uint32_t size = device_data_size(settings.scanMode, settings.grayBits, g_device_image.width,
+                                         g_device_image.height);
+  std::printf("wrote %s: %dx%d, scan mode %d, %d bit%s, %u data bytes%s\n", out->c_str(), g_device_image.width,
+              g_device_image.height, settings.scanMode, settings.grayBits, settings.grayBits > 1 ? "s" : "",
+              static_cast<unsigned>(size),
+              to_bpp && !settings.writeHeader ? (", header in " + side_file_path(*out)).c_str() : "");
+  return kExitOk;
 }
 
 }  // namespace dravik::cli

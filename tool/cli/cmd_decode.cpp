@@ -1,12 +1,63 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "platform/base/files.h"
+#include "tool/cli/arguments.h"
+#include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
+#include "tool/convert/bpp_file.h"
+#include "tool/convert/picture_loaders.h"
+#include "tool/convert/png_writer.h"
+#include "tool/interaction/messages.h"
 
 namespace dravik::cli {
+namespace {
 
-int cmd_decode(int, char**) {
-  std::fprintf(stderr, "dravik: this command is not available in this build\n");
-  return kExitUsage;
+const char kDecodeHelp[] =
+    "usage: dravik decode IN -o OUT.png [--force]\n"
+    "\n"
+    "Draws a binary image file (.bpp, with its header or its .des side file) or a C image\n"
+    "array (.c) back into a PNG picture in the colours of its depth. The file's own header\n"
+    "decides size, scan mode and depth.\n";
+
+}  // namespace
+
+int cmd_decode(int argc, char** argv) {
+  Arguments args = parse_arguments(argc, argv, {"-o"}, {"--force", "--help", "-h"});
+  if (args.has("--help") || args.has("-h")) {
+    std::fputs(kDecodeHelp, stdout);
+    return kExitOk;
+  }
+  auto usage = [](const char* what) {
+    std::fprintf(stderr, "dravik decode: %s\n(see 'dravik decode --help')\n", what);
+    return kExitUsage;
+  };
+  if (!args.error.empty()) return usage(args.error.c_str());
+  if (args.positional.size() != 1) return usage("give exactly one input file");
+  auto out = args.value("-o");
+  if (!out || out->empty()) return usage("give the output picture with -o OUT.png");
+
+  CliInteraction ui;
+  ui.force = args.has("--force");
+  set_interaction(&ui);
+
+  const std::string& in = args.positional[0];
+  const bool is_c = in.size() >= 2 && (in.ends_with(".c") || in.ends_with(".C"));
+  const bool loaded = is_c ? load_c_picture(in) : load_bpp_file(in);
+  if (!loaded || !g_input_picture) {
+    ui.show_message(msg::kUnrecognised, msg::kToolCaption, MessageIcon::Exclamation);
+    return kExitRefused;
+  }
+  if (kit::file_exists(*out) && !ui.ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
+    return kExitRefused;
+  std::string png = encode_png(*g_input_picture);
+  if (png.empty() || !kit::write_file_atomic(*out, png)) {
+    std::fprintf(stderr, "dravik decode: could not write %s: %s\n", out->c_str(), std::strerror(errno));
+    return kExitRefused;
+  }
+  std::printf("wrote %s: %dx%d\n", out->c_str(), g_input_picture->width, g_input_picture->height);
+  return kExitOk;
 }
 
 }  // namespace dravik::cli

@@ -1,0 +1,90 @@
+#include "tool/convert/bpp_file.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/base/files.h"
+#include "tool/convert/conversion_settings.h"
+#include "tool/convert/device_data_picture.h"
+#include "tool/convert/device_image.h"
+#include "tool/convert/image_headers.h"
+#include "tool/interaction/interaction.h"
+#include "tool/interaction/messages.h"
+
+namespace dravik {
+
+SaveResult save_bpp_file(const std::string& path) {
+  const ConversionSettings& s = g_settings;
+  const DeviceImage& image = g_device_image;
+  const bool mirrored = s.reverseBits && s.grayBits == 1;
+
+  DATAHEAD head;
+  head.scanMode = s.scanMode;
+  head.grayBits = s.grayBits;
+  head.width = image.width;
+  head.height = image.height;
+  const uint32_t size = device_data_size(head.scanMode, head.grayBits, head.width, head.height);
+  if (mirrored && s.scanMode != ScanNucleus) head.scanMode |= 0x80;
+
+  if (kit::file_exists(path) &&
+      !interaction().ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
+    return SaveResult::Declined;
+
+  // The image in memory stays unmirrored: the file gets a mirrored copy.
+  std::vector<uint8_t> bytes;
+  bytes.reserve(size + kNucleusHeaderBytes);
+  if (s.scanMode == ScanNucleus) {
+    auto n = encode_nucleus_header(make_nucleus_header(image.width, image.height, s.grayBits));
+    bytes.insert(bytes.end(), n.begin(), n.end());
+  } else if (s.writeHeader) {
+    auto h = encode_datahead(head);
+    bytes.insert(bytes.end(), h.begin(), h.end());
+  }
+  const size_t data_at = bytes.size();
+  bytes.insert(bytes.end(), image.data.begin(), image.data.begin() + size);
+  if (mirrored) mirror_bits(bytes.data() + data_at, size);
+
+  if (!kit::write_file_atomic(path, bytes.data(), bytes.size())) return SaveResult::Failed;
+
+  if (s.scanMode != ScanNucleus && !s.writeHeader) {
+    auto h = encode_datahead(head);
+    if (!kit::write_file_atomic(side_file_path(path), h.data(), h.size()))
+      return SaveResult::SideFileFailed;
+  }
+  return SaveResult::Written;
+}
+
+bool load_bpp_file(const std::string& path) {
+  // Larger than any header plus the largest image cannot be ours; do not read it whole.
+  auto size = kit::file_size(path);
+  if (!size || *size <= kDataHeadBytes || *size > kDeviceImageBytes + kNucleusHeaderBytes) return false;
+  auto file = kit::read_file(path, kDeviceImageBytes + kNucleusHeaderBytes);
+  if (!file || file->size() <= static_cast<size_t>(kDataHeadBytes)) return false;
+  const std::vector<uint8_t>& bytes = *file;
+  const uint64_t f = bytes.size();
+
+  auto data_size = [](const DATAHEAD& h) {
+    return uint64_t{device_data_size(h.scanMode, h.grayBits, h.width, h.height)};
+  };
+
+  if (is_valid_datahead(bytes.data())) {
+    DATAHEAD head = decode_datahead(bytes.data());
+    if (data_size(head) + kDataHeadBytes == f) return adopt_device_data(head, bytes.data() + kDataHeadBytes);
+  } else {
+    // Raw data: the header may sit in the side file.
+    auto side = kit::read_file_head(side_file_path(path), kDataHeadBytes);
+    if (side && side->size() >= static_cast<size_t>(kDataHeadBytes) && is_valid_datahead(side->data())) {
+      DATAHEAD head = decode_datahead(side->data());
+      if (data_size(head) == f) return adopt_device_data(head, bytes.data());
+    }
+  }
+
+  if (f >= static_cast<uint64_t>(kNucleusHeaderBytes) && is_valid_nucleus_header(bytes.data())) {
+    DATAHEAD head = nucleus_as_datahead(bytes.data());
+    if (data_size(head) + kNucleusHeaderBytes == f)
+      return adopt_device_data(head, bytes.data() + kNucleusHeaderBytes);
+  }
+  return false;
+}
+
+}  // namespace dravik

@@ -1,0 +1,128 @@
+#include <new>
+#include <vector>
+
+#include "platform/base/files.h"
+#include "tool/convert/device_data_picture.h"
+#include "tool/convert/device_image.h"
+#include "tool/convert/image_headers.h"
+#include "tool/convert/picture_loaders.h"
+#include "tool/interaction/interaction.h"
+#include "tool/interaction/messages.h"
+#include "tool/rom/faf_comments.h"
+
+namespace dravik {
+namespace {
+
+// The longest image array: a Nucleus header and the largest data.
+constexpr size_t kMaxElements = kNucleusHeaderBytes + kDeviceImageBytes;
+// A C file larger than this is not read into memory.
+constexpr uint64_t kMaxTextBytes = UINT64_C(256) << 20;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads one array initialiser after a ']' at `pos`. On success fills `values`,
+// sets `close` to the position of its '}' and returns true; otherwise sets `stop`
+// to the byte at which reading stopped.
+bool read_element_list(const std::string& t, size_t pos, std::vector<uint8_t>& values, size_t& close,
+                       size_t& stop) {
+  const size_t n = t.size();
+  auto skip_blanks = [&](size_t& i) {
+    while (i < n && t[i] == ' ') ++i;
+  };
+  size_t i = pos + 1;
+  skip_blanks(i);
+  if (i >= n || t[i] != '=') return stop = i, false;
+  ++i;
+  skip_blanks(i);
+  if (i >= n || t[i] != '{') return stop = i, false;
+  ++i;
+  skip_blanks(i);
+  if (i < n && t[i] == '{') ++i;  // one further brace is allowed
+
+  values.clear();
+  for (;;) {
+    skip_blanks(i);
+    if (i >= n || !is_digit(t[i])) return stop = i, false;
+    unsigned value = 0;
+    if (i + 1 < n && (t[i + 1] == 'x' || t[i + 1] == 'X')) {
+      i += 2;
+      for (int d; i < n && (d = hex_digit(t[i])) >= 0; ++i)
+        value = value > 255 ? value : value * 16 + static_cast<unsigned>(d);
+    } else {
+      for (; i < n && is_digit(t[i]); ++i)
+        value = value > 255 ? value : value * 10 + static_cast<unsigned>(t[i] - '0');
+    }
+    if (value > 255) return stop = i, false;
+    // Longer than any image array: give up on this list rather than grow without bound.
+    if (values.size() >= kMaxElements) return stop = i, false;
+    values.push_back(static_cast<uint8_t>(value));
+    skip_blanks(i);
+    if (i < n && t[i] == ',') ++i;
+    skip_blanks(i);
+    if (i >= n) return stop = i, false;
+    if (t[i] == '}') {
+      close = i;
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+bool load_c_picture(const std::string& path) {
+  auto size = kit::file_size(path);
+  if (!size) return false;
+  std::string text;
+  try {
+    if (*size > kMaxTextBytes) throw std::bad_alloc();
+    auto bytes = kit::read_file(path, kMaxTextBytes);
+    if (!bytes) return false;
+    text.assign(bytes->begin(), bytes->end());
+  } catch (const std::bad_alloc&) {
+    interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);
+    return false;
+  }
+  // The text ends at its first zero byte.
+  size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  strip_faf_comments(text.data(), text.size());
+
+  std::vector<uint8_t> values;
+  values.reserve(1024);
+  size_t from = 0;
+  for (;;) {
+    size_t bracket = text.find(']', from);
+    if (bracket == std::string::npos) return false;
+    size_t close = 0, stop = 0;
+    if (!read_element_list(text, bracket, values, close, stop)) {
+      from = stop + 1;
+      continue;
+    }
+    from = close;  // a list that is not an image: look for the next ']' from its '}'
+    if (values.size() <= static_cast<size_t>(kDataHeadBytes)) continue;
+    const uint64_t count = values.size();
+    if (is_valid_datahead(values.data())) {
+      DATAHEAD head = decode_datahead(values.data());
+      if (device_data_size(head.scanMode, head.grayBits, head.width, head.height) + uint64_t{kDataHeadBytes} ==
+          count) {
+        if (adopt_device_data(head, values.data() + kDataHeadBytes)) return true;
+        continue;
+      }
+    }
+    if (count >= static_cast<uint64_t>(kNucleusHeaderBytes) && is_valid_nucleus_header(values.data())) {
+      DATAHEAD head = nucleus_as_datahead(values.data());
+      if (device_data_size(0, head.grayBits, head.width, head.height) + uint64_t{kNucleusHeaderBytes} == count) {
+        if (adopt_device_data(head, values.data() + kNucleusHeaderBytes)) return true;
+      }
+    }
+  }
+}
+
+}  // namespace dravik

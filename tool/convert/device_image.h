@@ -1,0 +1,58 @@
+// The device image: the converted data of the current picture, and the byte
+// layouts of the scan modes.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "tool/convert/conversion_settings.h"
+
+namespace dravik {
+
+inline constexpr int kMaxPictureSide = 800;
+inline constexpr size_t kDeviceImageBytes = 640000;  // 800 x 800 at one byte a pixel
+
+struct DeviceImage {
+  std::array<uint8_t, kDeviceImageBytes> data{};
+  uint16_t width = 0;   // size of the picture converted last; 0 until then
+  uint16_t height = 0;
+};
+
+// The tool's one device image.
+extern DeviceImage g_device_image;
+
+// Bytes of data for a picture; bit 7 of the mode byte is ignored and mode 4 counts as 0.
+uint32_t device_data_size(uint8_t scanMode, uint8_t grayBits, uint32_t width, uint32_t height);
+
+// Where a pixel's value lives: its byte and the bit shift of its slot.
+struct PixelSlot {
+  uint32_t offset;
+  unsigned shift;  // the value occupies bits shift .. shift + grayBits - 1
+};
+
+inline PixelSlot pixel_slot(unsigned scanMode, unsigned grayBits, uint32_t width, uint32_t height,
+                            uint32_t x, uint32_t y) {
+  const uint32_t per_byte = 8 / grayBits;
+  uint32_t offset, slot;
+  switch (scanMode & 0x7F) {
+    case 1:
+      offset = x * ((height + per_byte - 1) / per_byte) + y / per_byte;
+      slot = y % per_byte;
+      break;
+    case 2:
+      offset = (y / per_byte) * width + x;
+      slot = y % per_byte;
+      break;
+    case 3:
+      offset = (x / per_byte) * height + y;
+      slot = x % per_byte;
+      break;
+    default:  // 0 and 4
+      offset = y * ((width + per_byte - 1) / per_byte) + x / per_byte;
+      slot = x % per_byte;
+      break;
+  }
+  return {offset, 8 - (slot + 1) * grayBits};
+}
+
+}  // namespace dravik

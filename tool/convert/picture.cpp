@@ -1,0 +1,8 @@
+#include "tool/convert/picture.h"
+
+namespace dravik {
+
+std::optional<Picture> g_input_picture;
+bool g_output_dirty = false;
+
+}  // namespace dravik
