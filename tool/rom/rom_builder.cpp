@@ -1,0 +1,315 @@
+#include "tool/rom/rom_builder.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/base/gbk.h"
+#include "platform/base/local_time.h"
+#include "tool/interaction/interaction.h"
+#include "tool/interaction/messages.h"
+#include "tool/rom/faf_comments.h"
+#include "tool/rom/faf_names.h"
+#include "tool/rom/faf_reader.h"
+#include "tool/rom/rom_index_header.h"
+#include "tool/rom/rom_messages.h"
+#include "tool/rom/text_format.h"
+
+namespace dravik {
+namespace {
+
+// Larger descriptions are refused as if memory had run short.
+constexpr uint64_t kDescriptionLimit = UINT64_C(64) << 20;
+
+void tell(const std::string& text) {
+  interaction().show_message(text, msg::kToolCaption, MessageIcon::Exclamation);
+}
+
+// Opens a regular file for reading; -1 for anything else (folders, devices, pipes).
+int open_regular_file(const std::string& path, uint64_t& size) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  size = static_cast<uint64_t>(st.st_size);
+  return fd;
+}
+
+bool write_zeros(RomOutput& rom, uint64_t count) {
+  if (rom.zeros.empty()) rom.zeros.assign(kRomChunkBytes, 0);
+  while (count > 0) {
+    size_t piece = count < kRomChunkBytes ? static_cast<size_t>(count) : kRomChunkBytes;
+    if (!rom.file.write(rom.zeros.data(), piece)) return false;
+    rom.length += piece;
+    count -= piece;
+  }
+  return true;
+}
+
+// Copies the whole file to the ROM; false on a read or write failure or when the
+// ROM would pass the 4 GiB limit (too_large set).
+bool copy_file(RomOutput& rom, int fd, uint64_t& copied, bool& too_large) {
+  if (rom.buffer.empty()) rom.buffer.resize(kRomChunkBytes);
+  copied = 0;
+  for (;;) {
+    ssize_t got = ::read(fd, rom.buffer.data(), rom.buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (rom.length + static_cast<uint64_t>(got) > kRomLengthLimit) {
+      too_large = true;
+      return false;
+    }
+    if (!rom.file.write(rom.buffer.data(), static_cast<size_t>(got))) return false;
+    rom.length += static_cast<uint64_t>(got);
+    copied += static_cast<uint64_t>(got);
+  }
+}
+
+}  // namespace
+
+RomAppend append_rom_data(RomOutput& rom, const std::optional<std::string>& data_name,
+                          const std::string& base_folder, uint32_t declared_size) {
+  RomAppend result;
+  uint64_t length = 0;
+  if (data_name) {
+    std::optional<std::string> path = faf_name_to_path(*data_name, base_folder);
+    uint64_t size = 0;
+    int fd = path ? open_regular_file(*path, size) : -1;
+    if (fd < 0) {
+      tell(format_text(msg::kDataFileMissingFormat, faf_display_name(*data_name).c_str()));
+      result.status = RomAppend::Status::DataMissing;
+      return result;
+    }
+    bool too_large = rom.length + size > kRomLengthLimit;
+    bool copied_ok = !too_large && copy_file(rom, fd, length, too_large);
+    ::close(fd);
+    if (too_large) {
+      tell(format_text(msg::kRomOver4GFormat, faf_display_name(*data_name).c_str()));
+      result.status = RomAppend::Status::TooLarge;
+      return result;
+    }
+    if (!copied_ok) {
+      result.status = RomAppend::Status::WriteFailed;
+      return result;
+    }
+  }
+
+  if (declared_size != 0) {
+    if (declared_size >= kRomSizeLimit) {
+      tell(msg::kSizeOver50M);
+    } else if (declared_size > length) {
+      if (rom.length + (declared_size - length) > kRomLengthLimit) {
+        tell(format_text(msg::kRomOver4GFormat, faf_display_name(data_name.value_or("")).c_str()));
+        result.status = RomAppend::Status::TooLarge;
+        return result;
+      }
+      if (!write_zeros(rom, declared_size - length)) {
+        result.status = RomAppend::Status::WriteFailed;
+        return result;
+      }
+      length = declared_size;
+    } else if (declared_size < length) {
+      tell(format_text(msg::kSizeTooSmallFormat, faf_display_name(data_name.value_or("")).c_str(),
+                       static_cast<unsigned>(declared_size), static_cast<unsigned>(length)));
+    }
+  }
+  result.length = static_cast<uint32_t>(length);
+  return result;
+}
+
+namespace {
+
+// A ROM name must stay inside the output folder: relative, without "..".
+std::optional<std::string> rom_relative_path(std::string_view gbk_name) {
+  std::optional<std::string> utf8 = kit::gbk_to_utf8(std::string(gbk_name));
+  if (!utf8) return std::nullopt;
+  std::string path = std::move(*utf8);
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (!path.empty() && path.front() == '/') return std::nullopt;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0) return std::nullopt;
+    start = end + 1;
+  }
+  return path;
+}
+
+std::optional<std::string> read_description(const std::string& path, RomStop& stop) {
+  std::optional<uint64_t> size = kit::file_size(path);
+  if (!size) {
+    stop = RomStop::Unreadable;
+    return std::nullopt;
+  }
+  if (*size > kDescriptionLimit) {
+    tell(msg::kOutOfMemory);
+    stop = RomStop::NoMemory;
+    return std::nullopt;
+  }
+  std::optional<std::vector<uint8_t>> bytes = kit::read_file(path, kDescriptionLimit);
+  if (!bytes) {
+    stop = RomStop::Unreadable;
+    return std::nullopt;
+  }
+  std::string text(bytes->begin(), bytes->end());
+  text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+  return text;
+}
+
+// The two outputs of a run, written under temporary names and put in place together.
+class RomRunOutputs {
+ public:
+  RomRunOutputs(const std::string& rom_path, const std::string& header_path)
+      : rom(rom_path), header(header_path), rom_path_(rom_path), header_path_(header_path) {}
+
+  bool ok() const { return rom.file.ok() && header.ok(); }
+  const std::string& failed_path() const { return rom.file.ok() ? header_path_ : rom_path_; }
+
+  bool commit(RomRun& run) {
+    if (!rom.file.commit()) {
+      tell(format_text(msg::kWriteFailedFormat, rom_path_.c_str()));
+      return false;
+    }
+    if (!header.commit()) {
+      tell(format_text(msg::kWriteFailedFormat, header_path_.c_str()));
+      return false;
+    }
+    run.written = true;
+    return true;
+  }
+
+  RomOutput rom;
+  kit::AtomicFile header;
+
+ private:
+  std::string rom_path_;
+  std::string header_path_;
+};
+
+RomRun stopped(RomRun run, RomStop why) {
+  run.stop = why;
+  return run;
+}
+
+}  // namespace
+
+RomRun build_rom(const std::string& description_path) {
+  RomRun run;
+  const kit::LocalTime time = kit::local_time_now();
+  std::string base_folder = kit::folder_of(description_path);
+
+  std::optional<std::string> folder = interaction().choose_folder(msg::kChooseRomFolder);
+  if (!folder) return stopped(run, RomStop::Cancelled);
+
+  std::optional<std::string> text = read_description(description_path, run.stop);
+  if (!text) return run;
+  strip_faf_comments(text->data(), text->size());
+  FafCursor cursor{*text, 0};
+
+  // The ROM element.
+  FafRead read = next_faf_element(cursor);
+  if (read.step == FafStep::End) return stopped(run, RomStop::NoElement);
+  if (read.step == FafStep::Fault) {
+    tell(read.fault);
+    return stopped(run, RomStop::BadText);
+  }
+  if (!read.element.name || read.separator != '=') return stopped(run, RomStop::BadRomElement);
+  ++cursor.pos;
+  const FafElement rom_element = read.element;
+
+  std::optional<std::string> rom_relative = rom_relative_path(*rom_element.name);
+  if (!rom_relative) {
+    tell(format_text(msg::kRomNameOutsideFormat, faf_display_name(*rom_element.name).c_str()));
+    return stopped(run, RomStop::BadRomName);
+  }
+  const std::string header_name = index_header_file_name(*rom_element.name);
+  run.rom_path = kit::join_path(*folder, *rom_relative);
+  run.header_path = kit::join_path(kit::join_path(*folder, kit::folder_of(*rom_relative)),
+                                   faf_display_name(header_name));
+  if (run.rom_path == run.header_path) {
+    tell(format_text(msg::kRomNameIsHeaderFormat, faf_display_name(*rom_element.name).c_str()));
+    return stopped(run, RomStop::BadRomName);
+  }
+
+  RomRunOutputs out(run.rom_path, run.header_path);
+  const uint32_t start_address = read_faf_number(rom_element.address);
+  std::string start = index_header_start(header_name, rom_element, start_address, time);
+  if (!out.ok() || !out.header.write(start.data(), start.size())) {
+    tell(format_text(msg::kWriteFailedFormat, out.failed_path().c_str()));
+    return stopped(run, RomStop::WriteFailed);
+  }
+
+  // The data-file elements, each acted on before the next is read.
+  bool finish = false;
+  for (;;) {
+    read = next_faf_element(cursor);
+    if (read.step == FafStep::End) break;  // after '=' or '+': no final fill
+    if (read.step == FafStep::Fault) {
+      tell(read.fault);
+      out.commit(run);
+      return stopped(run, RomStop::BadText);
+    }
+    if (!read.element.name) {
+      out.commit(run);
+      return stopped(run, RomStop::MissingName);
+    }
+    const uint64_t offset = out.rom.length;
+    RomAppend added = append_rom_data(out.rom, read.element.name, base_folder,
+                                      read_faf_number(read.element.size));
+    switch (added.status) {
+      case RomAppend::Status::Added:
+        break;
+      case RomAppend::Status::DataMissing:
+        out.commit(run);
+        return stopped(run, RomStop::MissingData);
+      case RomAppend::Status::TooLarge:
+        return stopped(run, RomStop::TooLarge);
+      case RomAppend::Status::WriteFailed:
+        tell(format_text(msg::kWriteFailedFormat, run.rom_path.c_str()));
+        return stopped(run, RomStop::WriteFailed);
+    }
+    const uint32_t relative = static_cast<uint32_t>(offset);
+    std::string line = index_header_file_line(read.element, start_address + relative,
+                                              added.length, relative);
+    if (!out.header.write(line.data(), line.size())) {
+      tell(format_text(msg::kWriteFailedFormat, run.header_path.c_str()));
+      return stopped(run, RomStop::WriteFailed);
+    }
+    ++run.files_added;
+    if (read.separator != '+') {
+      finish = true;
+      break;
+    }
+    ++cursor.pos;
+  }
+
+  if (finish) {
+    const uint32_t rom_size = read_faf_number(rom_element.size);
+    const uint64_t total = out.rom.length;
+    if (rom_size != 0 && rom_size < total) {
+      tell(msg::kRomOverSize);
+    } else if (rom_size > total) {
+      RomAppend fill = append_rom_data(out.rom, std::nullopt, base_folder,
+                                       static_cast<uint32_t>(rom_size - total));
+      if (fill.status == RomAppend::Status::WriteFailed) {
+        tell(format_text(msg::kWriteFailedFormat, run.rom_path.c_str()));
+        return stopped(run, RomStop::WriteFailed);
+      }
+      if (fill.status != RomAppend::Status::Added) return stopped(run, RomStop::TooLarge);
+    }
+  }
+
+  if (!out.commit(run)) return stopped(run, RomStop::WriteFailed);
+  interaction().start_editor(run.header_path);
+  return run;
+}
+
+}  // namespace dravik
