@@ -1,0 +1,33 @@
+// Windows bitmap (.bmp) reader: the kit's stand-in for the platform's bitmap
+// loader. Accepts every header the loader knows (OS/2 1.x core, OS/2 2.x full
+// and shortened, BITMAPINFOHEADER, V2..V5), 1/4/8/16/24/32 bits per pixel,
+// RLE4/RLE8, bit-field masks and top-down rows. Every read is bounds-checked
+// before anything is allocated or read, so hostile bytes are refused, never
+// followed.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct BmpImage {
+  int width = 0, height = 0;        // pixels, both > 0
+  int bits_per_pixel = 0;           // as stored in the file: 1, 4, 8, 16, 24 or 32
+  std::vector<uint8_t> rgb;         // width*height*3 bytes, R G B, top row first, always filled
+  std::vector<uint8_t> indices;     // width*height palette indices, top row first, only for 1/4/8-bit files
+  std::vector<uint32_t> palette;    // 0x00RRGGBB entries, only for 1/4/8-bit files
+};
+
+// Decodes a whole .bmp file held in memory; nullopt when it is not a usable
+// bitmap. The palette holds the entries the file stores (at most 2^bits); an
+// index beyond it shows black. Pixels an RLE stream leaves unwritten keep
+// index 0. Alpha is ignored.
+std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size);
+
+// Reads the file (refusing files over 256 MiB), then read_bmp.
+std::optional<BmpImage> read_bmp_file(const std::string& path);
+
+}  // namespace kit
