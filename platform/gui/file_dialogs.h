@@ -1,0 +1,39 @@
+// File open and save dialogs and the folder chooser.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/messages.h"
+
+namespace plat {
+
+struct FileFilter {
+  std::string text;     // shown, e.g. "C Files(*.c)"
+  std::string pattern;  // e.g. "*.c" or "*.bmp;*.jpg"
+};
+
+enum class FileDialogMode { Open, Save };
+
+struct FileDialogRequest {
+  Window* owner = nullptr;
+  FileDialogMode mode = FileDialogMode::Open;
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::string initial_folder;     // "" = the current folder
+  std::string default_extension;  // without dot; appended to a name typed without one
+};
+
+// Runs the dialog modally. Returns the chosen file's full path, or nullopt
+// when the user cancelled. An open dialog accepts only existing files.
+std::optional<std::string> file_dialog(const FileDialogRequest& request);
+
+// Folder chooser; the chosen folder's full path, or nullopt.
+std::optional<std::string> choose_folder(Window* owner, const std::string& title);
+
+// What the dialogs make of the name a user typed: relative names are taken
+// from the initial folder, and the default extension is appended when the
+// file part has no extension.
+std::string complete_file_name(const FileDialogRequest& request, const std::string& typed);
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+// Modal message boxes. While one is open the thread's other windows keep
+// getting their messages.
+#pragma once
+#include <string>
+
+#include "platform/gui/messages.h"
+
+namespace plat {
+
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_OKCANCEL = 0x01;
+inline constexpr unsigned MB_ICONSTOP = 0x10;        // also called "hand"
+inline constexpr unsigned MB_ICONHAND = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+
+// Shows `text` with `caption` (UTF-8), owned by `owner` (may be null).
+// Returns IDOK or IDCANCEL (closing the box counts as IDCANCEL for OK/Cancel
+// and as IDOK for a box with only OK).
+int message_box(Window* owner, const std::string& text, const std::string& caption, unsigned flags);
+
+}  // namespace plat
