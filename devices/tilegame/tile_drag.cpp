@@ -20,6 +20,8 @@ static void release(TileBoard& board, TileDrag& drag, int x, int y, DragReport& 
   report.released = true;
   drag.dragging = false;
 
+  // Marks are taken from the board as it is now: a pair removed by the right
+  // button earlier in this pass is already gone.
   int count_before = update_marks(board);
   drag.undo = board;
   report.run = measure_slide(board, drag.row, drag.column, x - drag.start_x, y - drag.start_y);
