@@ -1,0 +1,193 @@
+// The ROM commands of the built `dravik`, run as a user would run them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "platform/base/gbk.h"
+#include "tool/rom/faf_generators.h"
+#include "rom_test_support.h"
+
+namespace dravik {
+namespace {
+
+using testing_support::pattern_bytes;
+using testing_support::read_bytes;
+using testing_support::TempFolder;
+using testing_support::write_bytes;
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+class RomCommands : public ::testing::Test {
+ protected:
+  // Runs dravik with the arguments in the temporary folder, with a fixed time and an
+  // editor command that does not exist, so that a started editor shows up on stderr.
+  Outcome dravik(const std::vector<std::string>& args) {
+    std::string command = "cd " + quoted(tmp.path()) +
+                          " && KIT_FIXED_TIME='2002-03-05 09:07' DRAVIK_EDITOR=dravik-test-no-such-editor " +
+                          quoted(KIT_BINARY_DIR "/dravik");
+    for (const std::string& a : args) command += " " + quoted(a);
+    command += " >" + quoted(tmp / "stdout.txt") + " 2>" + quoted(tmp / "stderr.txt");
+    int status = std::system(command.c_str());
+    Outcome o;
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.out = read_bytes(tmp / "stdout.txt");
+    o.err = read_bytes(tmp / "stderr.txt");
+    return o;
+  }
+  bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+  TempFolder tmp;
+};
+
+TEST_F(RomCommands, SampleThenRomWritesThePairAndPrintsThePaths) {
+  ASSERT_EQ(dravik({"faf-sample", "s.faf"}).code, 0);
+  EXPECT_EQ(read_bytes(tmp / "s.faf"), sample_description_text());
+  write_bytes(tmp / "ascii.data", pattern_bytes(100));
+  write_bytes(tmp / "hz.data", pattern_bytes(200));
+  write_bytes(tmp / "abc.data", pattern_bytes(300));
+  std::filesystem::create_directories(tmp / "out");
+
+  Outcome o = dravik({"rom", "s.faf", "-o", "out"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(o.out, "out/myrom\nout/myrom.h\n");
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(std::filesystem::file_size(tmp / "out/myrom"), 0x800000u);
+  EXPECT_TRUE(has(read_bytes(tmp / "out/myrom.h"), "#define   ROM_ABC                   0x1010064L /*<file name=\"abc.data\" size=\"0x12c\" address=\"0x10064\">*/\r\n"));
+
+  Outcome edited = dravik({"rom", "s.faf", "-o", "out", "--edit"});
+  EXPECT_EQ(edited.code, 0);
+  EXPECT_TRUE(has(edited.err, "could not start the text editor on out/myrom.h")) << edited.err;
+}
+
+TEST_F(RomCommands, RomDescriptionBesideItsDataFromAnotherFolder) {
+  std::filesystem::create_directories(tmp / "proj/data");
+  std::filesystem::create_directories(tmp / "build");
+  write_bytes(tmp / "proj/data/a.bin", "abc");
+  write_bytes(tmp / "proj/rom.faf", "<romfile name=\"rom.bin\">=<file name=\"data\\a.bin\">\r\n");
+  Outcome o = dravik({"rom", "proj/rom.faf", "-o", "build"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(read_bytes(tmp / "build/rom.bin"), "abc");
+}
+
+TEST_F(RomCommands, StoppedRunExitsOneWithTheMessageAndKeepsTheFiles) {
+  write_bytes(tmp / "a.bin", "a");
+  write_bytes(tmp / "d.faf", "<romfile name=\"r\">=<file name=\"a.bin\">+<file name=\"" +
+                                 kit::utf8_to_gbk("缺少.bin") + "\">");
+  std::filesystem::create_directories(tmp / "out");
+  Outcome o = dravik({"rom", "d.faf", "-o", "out", "--edit"});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err, "Dravik-Pixmolt: 打不开数据文件\"缺少.bin\"!\n");
+  EXPECT_EQ(o.out, "out/r\nout/r.h\n");
+  EXPECT_EQ(read_bytes(tmp / "out/r"), "a");
+}
+
+TEST_F(RomCommands, RomRefusalsAndUsageErrors) {
+  std::filesystem::create_directories(tmp / "out");
+  write_bytes(tmp / "empty.faf", "// nothing\r\n");
+  write_bytes(tmp / "bad.faf", "<romfile macro=\"R\">=");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* err_part;
+  } cases[] = {
+      {{"rom", "empty.faf", "-o", "out"}, 1, "holds no element"},
+      {{"rom", "bad.faf", "-o", "out"}, 1, "no name or is not followed by '='"},
+      {{"rom", "none.faf", "-o", "out"}, 1, "cannot read the description"},
+      {{"rom", "empty.faf", "-o", "nosuch"}, 1, "nosuch is not a folder"},
+      {{"rom", "empty.faf"}, 2, "no output folder"},
+      {{"rom", "-o", "out"}, 2, "no description"},
+      {{"rom", "empty.faf", "-o"}, 2, "-o needs a folder"},
+      {{"rom", "empty.faf", "-o", "out", "--force"}, 2, "unknown option --force"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = dravik(c.args);
+    EXPECT_EQ(o.code, c.code) << c.args[1];
+    EXPECT_TRUE(has(o.err, c.err_part)) << o.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(tmp / "out"));
+  Outcome help = dravik({"rom", "--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_TRUE(has(help.out, "usage: dravik rom DESC.faf -o OUTDIR"));
+}
+
+TEST_F(RomCommands, FafSampleAsksThroughForce) {
+  write_bytes(tmp / "s.faf", "mine");
+  Outcome refused = dravik({"faf-sample", "s.faf"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(has(refused.err, "该文件已经存在，要覆盖吗？"));
+  EXPECT_EQ(read_bytes(tmp / "s.faf"), "mine");
+  Outcome forced = dravik({"faf-sample", "s.faf", "--force"});
+  EXPECT_EQ(forced.code, 0);
+  EXPECT_EQ(read_bytes(tmp / "s.faf"), sample_description_text());
+  EXPECT_FALSE(has(forced.err, "text editor"));
+  EXPECT_EQ(dravik({"faf-sample"}).code, 2);
+  EXPECT_EQ(dravik({"faf-sample", "a.faf", "b.faf"}).code, 2);
+}
+
+TEST_F(RomCommands, FafFolderWritesAbsolutePathsThatRomCanRun) {
+  std::filesystem::create_directories(tmp / "data");
+  std::filesystem::create_directories(tmp / "out");
+  write_bytes(tmp / "data/b.bin", "BB");
+  write_bytes(tmp / "data/a.bin", "A");
+  Outcome o = dravik({"faf-folder", "data", "-o", "list.faf"});
+  ASSERT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(o.out, "list.faf\n");
+  // Run from another folder: the names are absolute.
+  std::filesystem::create_directories(tmp / "elsewhere");
+  std::filesystem::rename(tmp / "list.faf", tmp / "elsewhere/list.faf");
+  Outcome r = dravik({"rom", "elsewhere/list.faf", "-o", "out"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(read_bytes(tmp / "out/myrom"), "ABB");
+  EXPECT_TRUE(has(read_bytes(tmp / "out/myrom.h"), "#define   B                         0x1L /*"));
+
+  EXPECT_EQ(dravik({"faf-folder", "data", "-o", "elsewhere/list.faf"}).code, 1);
+  EXPECT_EQ(dravik({"faf-folder", "data", "-o", "elsewhere/list.faf", "--force"}).code, 0);
+  EXPECT_EQ(dravik({"faf-folder", "nosuch", "-o", "x.faf"}).code, 1);
+  EXPECT_EQ(dravik({"faf-folder", "data"}).code, 2);
+}
+
+TEST_F(RomCommands, Bin2cConvertsRefusesAndReplaces) {
+  write_bytes(tmp / "seventeen.bin", pattern_bytes(17));
+  write_bytes(tmp / "out.c", "old");
+  Outcome o = dravik({"bin2c", "seventeen.bin", "-o", "out.c"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  const std::string text = read_bytes(tmp / "out.c");
+  EXPECT_TRUE(has(text, "const unsigned char Data_seventeen[17]={\r\n0X01,0X02,"));
+  EXPECT_TRUE(has(text, "0X10,\r\n0X11,};\r\n"));
+
+  write_bytes(tmp / "big.bin", pattern_bytes(1048577));
+  Outcome big = dravik({"bin2c", "big.bin", "-o", "big.c"});
+  EXPECT_EQ(big.code, 1);
+  EXPECT_EQ(big.err, "Dravik-Pixmolt: 该文件尺寸大于1M不能转换！\n");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "big.c"));
+
+  Outcome missing = dravik({"bin2c", "none.bin", "-o", "none.c"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_TRUE(has(missing.err, "cannot read none.bin"));
+  EXPECT_EQ(dravik({"bin2c", "seventeen.bin"}).code, 2);
+  EXPECT_EQ(dravik({"bin2c", "seventeen.bin", "-o", "x.c", "--force"}).code, 2);
+
+  Outcome edited = dravik({"bin2c", "seventeen.bin", "-o", "out.c", "--edit"});
+  EXPECT_EQ(edited.code, 0);
+  EXPECT_TRUE(has(edited.err, "could not start the text editor on out.c"));
+}
+
+}  // namespace
+}  // namespace dravik
