@@ -57,9 +57,9 @@ SaveResult save_bpp_file(const std::string& path) {
 bool load_bpp_file(const std::string& path) {
   // Larger than any header plus the largest image cannot be ours; do not read it whole.
   auto size = kit::file_size(path);
-  if (!size || *size <= kDataHeadBytes || *size > kDeviceImageBytes + kNucleusHeaderBytes) return false;
+  if (!size || *size == 0 || *size > kDeviceImageBytes + kNucleusHeaderBytes) return false;
   auto file = kit::read_file(path, kDeviceImageBytes + kNucleusHeaderBytes);
-  if (!file || file->size() <= static_cast<size_t>(kDataHeadBytes)) return false;
+  if (!file || file->empty()) return false;
   const std::vector<uint8_t>& bytes = *file;
   const uint64_t f = bytes.size();
 
@@ -67,13 +67,14 @@ bool load_bpp_file(const std::string& path) {
     return uint64_t{device_data_size(h.scanMode, h.grayBits, h.width, h.height)};
   };
 
-  if (is_valid_datahead(bytes.data())) {
+  if (f >= static_cast<uint64_t>(kDataHeadBytes) && is_valid_datahead(bytes.data())) {
     DATAHEAD head = decode_datahead(bytes.data());
     if (data_size(head) + kDataHeadBytes == f) return adopt_device_data(head, bytes.data() + kDataHeadBytes);
   } else {
-    // Raw data: the header may sit in the side file.
+    // Raw data: the header sits in the side file. Raw data of 6 bytes or fewer is
+    // read too, so that every raw file the tool writes opens again.
     auto side = kit::read_file_head(side_file_path(path), kDataHeadBytes);
-    if (side && side->size() >= static_cast<size_t>(kDataHeadBytes) && is_valid_datahead(side->data())) {
+    if (side && side->size() == static_cast<size_t>(kDataHeadBytes) && is_valid_datahead(side->data())) {
       DATAHEAD head = decode_datahead(side->data());
       if (data_size(head) == f) return adopt_device_data(head, bytes.data());
     }

@@ -1,0 +1,252 @@
+// The open chain: which loader wins, the size refusal, and hostile files.
+#include <cstdio>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+#include "platform/base/bmp_writer.h"
+#include "test_support.h"
+#include "tool/convert/bpp_file.h"
+#include "tool/convert/c_image_writer.h"
+#include "tool/convert/conversion.h"
+#include "tool/convert/picture_loaders.h"
+#include "tool/convert/png_writer.h"
+
+namespace dravik::test {
+namespace {
+
+std::vector<uint8_t> make_jpeg(int w, int h, int components = 3, int quality = 95) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* mem = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &mem, &size);
+  c.image_width = static_cast<JDIMENSION>(w);
+  c.image_height = static_cast<JDIMENSION>(h);
+  c.input_components = components;
+  c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, quality, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * components);
+  while (c.next_scanline < c.image_height) {
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < components; ++k) row[x * components + k] = x < w / 2 ? 0 : 255;
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  std::vector<uint8_t> out(mem, mem + size);
+  jpeg_destroy_compress(&c);
+  free(mem);
+  return out;
+}
+
+std::vector<uint8_t> make_bmp(int w, int h) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3, 255);
+  rgb[0] = rgb[1] = rgb[2] = 0;  // top-left black
+  return kit::write_bmp_24(w, h, rgb.data());
+}
+
+class Loaders : public ToolStateTest {};
+
+TEST_F(Loaders, ContentDecidesForBitmapsJpegWbmpAndPng) {
+  write_all(path("photo.bmp"), make_jpeg(16, 8));  // a JPEG named .bmp
+  ASSERT_TRUE(open_picture(path("photo.bmp")));
+  EXPECT_EQ(g_input_picture->width, 16);
+  EXPECT_LT(g_input_picture->at(1, 1).r, 40);
+  EXPECT_GT(g_input_picture->at(14, 1).r, 215);
+
+  write_all(path("picture.txt"), make_bmp(5, 4));  // a bitmap under any name
+  ASSERT_TRUE(open_picture(path("picture.txt")));
+  EXPECT_EQ(g_input_picture->width, 5);
+  EXPECT_EQ(g_input_picture->at(0, 0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(g_input_picture->at(1, 0), (Rgb{255, 255, 255}));
+
+  write_all(path("gray.jpg"), make_jpeg(8, 8, 1));
+  ASSERT_TRUE(open_picture(path("gray.jpg")));
+  Rgb c = g_input_picture->at(7, 0);
+  EXPECT_EQ(c.r, c.g);
+  EXPECT_EQ(c.g, c.b);
+
+  Picture png_source(3, 2);
+  png_source.set(2, 1, {10, 200, 30});
+  std::string png = encode_png(png_source);
+  write_all(path("shot.data"), std::vector<uint8_t>(png.begin(), png.end()));
+  ASSERT_TRUE(open_picture(path("shot.data")));
+  EXPECT_EQ(g_input_picture->at(2, 1), (Rgb{10, 200, 30}));
+}
+
+TEST_F(Loaders, WbmpAndRawDataTakenAsWbmp) {
+  // 9 x 2: rows of two bytes; bit 1 white.
+  write_all(path("w.wbmp"), bytes_of({0, 0, 9, 2, 0x7F, 0x80, 0xFF, 0x00}));
+  ASSERT_TRUE(open_picture(path("w.wbmp")));
+  EXPECT_EQ(g_input_picture->width, 9);
+  EXPECT_EQ(g_input_picture->at(0, 0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(g_input_picture->at(1, 0), (Rgb{255, 255, 255}));
+  EXPECT_EQ(g_input_picture->at(8, 0), (Rgb{255, 255, 255}));
+  EXPECT_EQ(g_input_picture->at(8, 1), (Rgb{0, 0, 0}));
+
+  // Raw .bpp data starting 0 0 w h is a WBMP before the binary reader is asked.
+  std::vector<uint8_t> raw = {0, 0, 8, 2, 0xFF, 0xFF};
+  write_all(path("raw.bpp"), raw);
+  write_all(path("raw.bpp.des"), bytes_of({0, 1, 8, 0, 6, 0}));
+  ASSERT_TRUE(open_picture(path("raw.bpp")));
+  EXPECT_EQ(g_input_picture->height, 2);  // WBMP's height, not the header's 6
+
+  // A WBMP shorter than its rows is refused.
+  write_all(path("cut.wbmp"), bytes_of({0, 0, 9, 2, 0x7F, 0x80, 0xFF}));
+  EXPECT_FALSE(open_picture(path("cut.wbmp")));
+}
+
+TEST_F(Loaders, ExtensionsOfTheToolsOwnFormats) {
+  const auto bpp = bytes_of({0, 1, 8, 0, 2, 0, 0xF0, 0x0F});
+  for (const char* name : {"a.bpp", "b.BPP", "c.BpP"}) {
+    write_all(path(name), bpp);
+    EXPECT_TRUE(open_picture(path(name))) << name;
+  }
+  for (const char* name : {"d.bp", "e.bppx", "noext"}) {
+    write_all(path(name), bpp);
+    EXPECT_FALSE(open_picture(path(name))) << name;
+  }
+  const std::string c_text = "x[]={0,1,8,0,2,0,240,15};";
+  for (const char* name : {"f.c", "g.C"}) {
+    write_text(path(name), c_text);
+    EXPECT_TRUE(open_picture(path(name))) << name;
+  }
+  for (const char* name : {"h.cpp", "i.cc"}) {
+    write_text(path(name), c_text);
+    EXPECT_FALSE(open_picture(path(name))) << name;
+  }
+}
+
+TEST_F(Loaders, SizeLimitWithBothMessages) {
+  write_all(path("max.bmp"), make_bmp(800, 800));
+  EXPECT_TRUE(open_picture_command(path("max.bmp")));
+  EXPECT_TRUE(ui.messages.empty());
+
+  write_all(path("wide.bmp"), make_bmp(801, 10));
+  EXPECT_FALSE(open_picture_command(path("wide.bmp")));
+  EXPECT_FALSE(g_input_picture);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "图象的宽度或高度大于可接受的最大值800,图象输入失败！");
+  EXPECT_EQ(ui.messages[0].caption, "DRAVIK");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+  EXPECT_EQ(ui.messages[1].text, "该文件不能作为可识别的图象数据文件打开！");
+  EXPECT_EQ(ui.messages[1].caption, "Dravik-Pixmolt");
+
+  write_all(path("tall.jpg"), make_jpeg(8, 900));
+  EXPECT_FALSE(open_picture(path("tall.jpg")));
+}
+
+TEST_F(Loaders, CArrayGrammar) {
+  struct Case {
+    const char* text;
+    bool recognised;
+    int first_byte;  // the first data byte, when recognised
+  } cases[] = {
+      {"const unsigned char Image_a[8]={0X00,0X01,0X08,0X00,0X02,0X00,0XF0,0X0F,};", true, 0xF0},
+      {"a[] = { 0, 1, 8, 0, 2, 0, 0x1f, 0 }", true, 0x1F},
+      {"a[]={0,1,8,0,2,0,0X1f,0}", true, 0x1F},  // capital X with 1 and f reads 31
+      {"a[]={1,2,3,4,5,6}; b[]={0,1,8,0,2,0,7,8};", true, 7},  // a 6-value array first
+      {"a[]= { {0,1,8,0,2,0,9,9}}", true, 9},                   // two braces
+      {"a[]={{{0,1,8,0,2,0,9,9}}}", false, 0},                  // three are too many
+      {"a[]={0,1,8,0,2,0,256,0}", false, 0},                    // above 255
+      {"a[]={0,1,8,0,2,0,7", false, 0},                         // end of text
+      {"a[]={0,1,8,0,2,0,7,8,9}", false, 0},                    // count disagrees
+      {"a[]={0 1 8 0 2 0 7 8}", true, 7},                       // commas are optional
+      {"/* ] = { */ a[] = // c\r\n {0,1,8,0,2,0,\t5,6}", true, 5},
+      {"a[]={8,0,1,0,0,0,1,0,1,0,1,0,0xAA}", true, 0xAA},       // Nucleus header
+      {"a[]={0,1,8,0,2,0,7,8}\0 b[]={0,1,8,0,2,0,9,9}", true, 7},
+      {"", false, 0},
+      {"]]]]", false, 0},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    const std::string name = path("case" + std::to_string(i++) + ".c");
+    write_text(name, c.text);
+    g_input_picture.reset();
+    EXPECT_EQ(load_c_picture(name), c.recognised) << c.text;
+    if (c.recognised && g_input_picture) {
+      EXPECT_EQ(g_device_image.data[0], c.first_byte) << c.text;
+    }
+  }
+}
+
+TEST_F(Loaders, CArrayWithZeroByteEndsTheText) {
+  std::string text = std::string("a[]={0,1,8,0,2,0,") + '\0' + "7,8}";
+  write_text(path("z.c"), text);
+  EXPECT_FALSE(load_c_picture(path("z.c")));
+}
+
+TEST_F(Loaders, WrittenCFileOpensAgainOnlyWithHeader) {
+  g_input_picture = picture_of_values(3, 3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  g_settings.grayBits = 4;
+  g_settings.scanMode = ScanByteVertical;
+  spread_thresholds(g_settings, 15);
+  convert_picture();
+  ASSERT_EQ(save_c_file(path("logo.c")), SaveResult::Written);
+  g_settings.writeHeader = false;
+  ASSERT_EQ(save_c_file(path("bare.c")), SaveResult::Written);
+
+  g_device_image.data.fill(0);
+  ASSERT_TRUE(open_picture(path("logo.c")));
+  EXPECT_EQ(g_input_picture->at(1, 1), device_value_color(4, 5));
+  EXPECT_FALSE(open_picture(path("bare.c")));
+}
+
+TEST_F(Loaders, OverlongElementListIsRefused) {
+  std::string text = "a[]={0,8,0x20,3,0x20,3";
+  text.reserve(640100 * 2);
+  for (int i = 0; i < 640001; ++i) text += ",0";
+  text += "}";
+  write_text(path("long.c"), text);
+  EXPECT_FALSE(load_c_picture(path("long.c")));
+  // Exactly the largest image is still read.
+  text = "a[]={0,8,0x20,3,0x20,3";
+  for (int i = 0; i < 640000; ++i) text += ",1";
+  text += "}";
+  write_text(path("max.c"), text);
+  EXPECT_TRUE(load_c_picture(path("max.c")));
+}
+
+// Every truncation of valid files, and a few lying headers, is refused or read
+// without harm; nothing is left half-open.
+TEST_F(Loaders, BrokenFilesAreRefused) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> originals = {
+      {"x.bmp", make_bmp(7, 5)},
+      {"x.jpg", make_jpeg(24, 16)},
+      {"x.bpp", bytes_of({0, 2, 5, 0, 2, 0, 1, 2, 3, 4})},
+  };
+  for (const auto& [name, bytes] : originals) {
+    for (size_t cut = 0; cut < bytes.size(); cut += (bytes.size() > 200 ? 7 : 1)) {
+      write_all(path(name), std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut));
+      if (open_picture(path(name))) {
+        ASSERT_TRUE(g_input_picture);
+        EXPECT_TRUE(g_input_picture->has_pixels());
+      }
+    }
+  }
+  // A JPEG cut short still decodes, with one warning captioned "JPEG Error".
+  auto jpeg = make_jpeg(64, 64, 3, 90);
+  write_all(path("cut.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.end() - 20));
+  ui.messages.clear();
+  ASSERT_TRUE(open_picture(path("cut.jpg")));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "JPEG Error");
+
+  // A bitmap header claiming a huge size over a few bytes of data.
+  auto huge = make_bmp(2, 2);
+  huge[18] = 0xFF;
+  huge[19] = 0xFF;
+  huge[22] = 0xFF;
+  huge[23] = 0xFF;
+  write_all(path("huge.bmp"), huge);
+  EXPECT_FALSE(open_picture(path("huge.bmp")));
+}
+
+}  // namespace
+}  // namespace dravik::test
