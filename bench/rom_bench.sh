@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Whole-process timings of the ROM commands, beside the reference tools:
+#   1. `dravik rom` composing 200 files of 256 KiB (50 MiB) into one ROM data file,
+#      beside `cat` of the same files into one file, the floor (target: at most 1.3 x cat);
+#   2. `dravik bin2c` of a 1 MiB file, beside `xxd -i` of the same file
+#      (target: at most 0.25 x xxd -i);
+# and the peak memory of each dravik run (target for bin2c: under 32 MiB).
+# Needs: hyperfine, xxd, GNU time.
+# Usage: bench/rom_bench.sh [build folder]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+dravik="$(cd "$build" && pwd)/dravik"
+[ -x "$dravik" ] || { echo "build first: $dravik is missing" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data" "$work/out"
+
+# 200 data files of 256 KiB of varied bytes, and a description listing them.
+head -c $((200 * 262144)) /dev/urandom > "$work/all.bin"
+split -b 262144 -d -a 3 "$work/all.bin" "$work/data/f"
+rm "$work/all.bin"
+{
+  echo '<romfile name="bench.rom" macro="ROM" address="0x1000000">'
+  echo '='
+  first=1
+  for f in "$work"/data/f*; do
+    [ $first -eq 1 ] || echo '+'
+    first=0
+    echo "<file name=\"data/$(basename "$f")\">"
+  done
+} > "$work/bench.faf"
+head -c 1048576 /dev/urandom > "$work/one.bin"
+
+cd "$work"
+hyperfine --warmup 2 --runs 15 --export-json "$work/rom.json" \
+  "$dravik rom bench.faf -o out" \
+  "cat data/f* > out/cat.rom"
+hyperfine -N --warmup 3 --runs 30 --export-json "$work/bin2c.json" \
+  "$dravik bin2c one.bin -o one.c" \
+  "xxd -i one.bin one_xxd.c"
+
+ratio() {
+  python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("%.3f" % (r[0]["median"]/r[1]["median"]))' "$1"
+}
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+cmp -s out/bench.rom out/cat.rom && same="identical" || same="DIFFERENT"
+echo
+echo "rom, 200 x 256 KiB:  dravik / cat medians = $(ratio "$work/rom.json") (target <= 1.3); ROM $same to cat's file"
+echo "bin2c, 1 MiB:        dravik / xxd -i medians = $(ratio "$work/bin2c.json") (target <= 0.25)"
+echo "peak memory, rom run:   $(peak "$dravik" rom bench.faf -o out) KiB"
+echo "peak memory, bin2c run: $(peak "$dravik" bin2c one.bin -o one.c) KiB (target < 32768)"
