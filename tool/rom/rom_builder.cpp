@@ -27,7 +27,7 @@ void tell(const std::string& text) {
 }
 
 // Opens a regular file for reading; -1 for anything else (folders, devices, pipes).
-int open_regular_file(const std::string& path, uint64_t& size) {
+int open_regular_file(const std::string& path, uint64_t& size, std::pair<uint64_t, uint64_t>& id) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st;
@@ -36,7 +36,14 @@ int open_regular_file(const std::string& path, uint64_t& size) {
     return -1;
   }
   size = static_cast<uint64_t>(st.st_size);
+  id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
   return fd;
+}
+
+std::optional<std::pair<uint64_t, uint64_t>> file_id(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return std::make_pair(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino));
 }
 
 bool write_zeros(RomOutput& rom, uint64_t count) {
@@ -79,11 +86,20 @@ RomAppend append_rom_data(RomOutput& rom, const std::optional<std::string>& data
   if (data_name) {
     std::optional<std::string> path = faf_name_to_path(*data_name, base_folder);
     uint64_t size = 0;
-    int fd = path ? open_regular_file(*path, size) : -1;
+    std::pair<uint64_t, uint64_t> id;
+    int fd = path ? open_regular_file(*path, size, id) : -1;
     if (fd < 0) {
       tell(format_text(msg::kDataFileMissingFormat, faf_display_name(*data_name).c_str()));
       result.status = RomAppend::Status::DataMissing;
       return result;
+    }
+    for (const auto& replaced : rom.replaced_files) {
+      if (replaced == id) {
+        ::close(fd);
+        tell(format_text(msg::kOutputIsInputFormat, path->c_str()));
+        result.status = RomAppend::Status::DataIsOutput;
+        return result;
+      }
     }
     bool too_large = rom.length + size > kRomLengthLimit;
     bool copied_ok = !too_large && copy_file(rom, fd, length, too_large);
@@ -239,7 +255,23 @@ RomRun build_rom(const std::string& description_path) {
     return stopped(run, RomStop::BadRomName);
   }
 
+  // The outputs replace files only once the run is done: refuse a run that would
+  // replace its own description, and (below) one that reads an output as data.
+  std::vector<std::pair<uint64_t, uint64_t>> replaced;
+  for (const std::string& output : {run.rom_path, run.header_path}) {
+    if (auto id = file_id(output)) replaced.push_back(*id);
+  }
+  if (auto id = file_id(description_path)) {
+    for (const auto& r : replaced) {
+      if (r == *id) {
+        tell(format_text(msg::kOutputIsInputFormat, description_path.c_str()));
+        return stopped(run, RomStop::OutputIsInput);
+      }
+    }
+  }
+
   RomRunOutputs out(run.rom_path, run.header_path);
+  out.rom.replaced_files = std::move(replaced);
   const uint32_t start_address = read_faf_number(rom_element.address);
   std::string start = index_header_start(header_name, rom_element, start_address, time);
   if (!out.ok() || !out.header.write(start.data(), start.size())) {
@@ -270,6 +302,8 @@ RomRun build_rom(const std::string& description_path) {
       case RomAppend::Status::DataMissing:
         out.commit(run);
         return stopped(run, RomStop::MissingData);
+      case RomAppend::Status::DataIsOutput:
+        return stopped(run, RomStop::OutputIsInput);
       case RomAppend::Status::TooLarge:
         return stopped(run, RomStop::TooLarge);
       case RomAppend::Status::WriteFailed:

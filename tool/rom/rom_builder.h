@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/files.h"
@@ -27,6 +28,7 @@ enum class RomStop {
   MissingName,    // a data-file element without name
   MissingData,    // a data file cannot be opened
   TooLarge,       // the ROM would grow beyond 4 GiB
+  OutputIsInput,  // an output would replace the description or a data file of the run
   WriteFailed,    // an output file could not be written
 };
 
@@ -45,10 +47,12 @@ struct RomOutput {
   uint64_t length = 0;       // bytes written so far
   std::vector<char> buffer;  // the one copy buffer, kRomChunkBytes
   std::vector<char> zeros;   // the one zeroed fill buffer, kRomChunkBytes
+  // (device, inode) of files the outputs will replace; none of them may be read as data.
+  std::vector<std::pair<uint64_t, uint64_t>> replaced_files;
 };
 
 struct RomAppend {
-  enum class Status { Added, DataMissing, TooLarge, WriteFailed };
+  enum class Status { Added, DataMissing, DataIsOutput, TooLarge, WriteFailed };
   Status status = Status::Added;
   uint32_t length = 0;       // Added: the room the data take in the ROM
 };

@@ -32,6 +32,9 @@ inline constexpr const char* kRomNameOutsideFormat =
 // %s: the ROM data file's name as written.
 inline constexpr const char* kRomNameIsHeaderFormat =
     "ROM数据文件名\"%s\"与它的索引头文件同名，运行停止！";
+// %s: the output path.
+inline constexpr const char* kOutputIsInputFormat =
+    "输出文件\"%s\"同时是本次运行的输入文件，运行停止！";
 // %s: a path.
 inline constexpr const char* kWriteFailedFormat = "写入文件\"%s\"失败，运行停止！";
 // %s: the data file's name as written.

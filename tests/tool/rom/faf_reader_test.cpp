@@ -221,5 +221,30 @@ TEST(NextElementBounds, ReadsNothingBeyondTheText) {
   EXPECT_EQ(next_faf_element(cursor).step, FafStep::Fault);
 }
 
+TEST(NextElementBounds, ArbitraryTextsEndWithinTheText) {
+  // Texts built from the language's own bytes, so that every path of the reader is hit.
+  const std::string alphabet = "<>=+\" /*\r\n\tnamemacrosizeaddress0x1Z\xA1\xD4";
+  uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(next() % 64, ' ');
+    for (char& c : text) c = alphabet[next() % alphabet.size()];
+    strip_faf_comments(text.data(), text.size());
+    FafCursor cursor{text, 0};
+    for (int steps = 0;; ++steps) {
+      ASSERT_LT(steps, 64) << "the reader does not advance";
+      const size_t before = cursor.pos;
+      FafRead read = next_faf_element(cursor);
+      ASSERT_LE(cursor.pos, text.size());
+      if (read.step != FafStep::Element || cursor.pos >= text.size()) break;
+      ASSERT_GT(cursor.pos, before);
+      ++cursor.pos;  // step over the separator, whatever it is
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -332,6 +332,32 @@ TEST_F(RomBuilder, FaultsAfterTheRomElementKeepWhatWasWritten) {
   }
 }
 
+TEST_F(RomBuilder, OutputsNeverReplaceTheRunsOwnInputs) {
+  ui.folder = tmp / "src";
+  data("a.bin", "data a");
+  data("a.h", "data h");
+  struct Case {
+    std::string description;
+    std::string kept;  // the input that must survive
+  } cases[] = {
+      {"<romfile name=\"a.bin\">=<file name=\"a.bin\">", "a.bin"},
+      {"<romfile name=\"a.rom\">=<file name=\"a.h\">", "a.h"},
+      {"<romfile name=\"d.faf\">=<file name=\"a.bin\">", "d.faf"},
+  };
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    const std::string before = c.kept == "d.faf" ? c.description : read_bytes(tmp / ("src/" + c.kept));
+    RomRun r = run(c.description);
+    EXPECT_EQ(r.stop, RomStop::OutputIsInput) << c.description;
+    EXPECT_FALSE(r.written) << c.description;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.description;
+    EXPECT_NE(ui.messages[0].find("同时是本次运行的输入文件"), std::string::npos);
+    EXPECT_EQ(read_bytes(tmp / ("src/" + c.kept)), before) << c.description;
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp / "src/a.rom"));
+  EXPECT_FALSE(std::filesystem::exists(tmp / "src/d.h"));
+}
+
 TEST_F(RomBuilder, RomBeyond4GiBIsRefusedBeforeCopying) {
   // A sparse file: its size is checked before a byte is copied.
   data("huge.bin", "");
