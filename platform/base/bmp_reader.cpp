@@ -1,5 +1,10 @@
 #include "platform/base/bmp_reader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 
@@ -220,6 +225,16 @@ bool decode_uncompressed(const uint8_t* pixels, uint64_t available, const Layout
   for (size_t r = 0; r < height; ++r) {
     const uint8_t* row = pixels + r * stride;
     const size_t y = l.top_down ? r : height - 1 - r;
+    if (l.bpp == 24) {
+      // The common case gets a plain B G R -> R G B copy.
+      uint8_t* out = &image.rgb[y * width * 3];
+      for (size_t x = 0; x < width; ++x, row += 3, out += 3) {
+        out[0] = row[2];
+        out[1] = row[1];
+        out[2] = row[0];
+      }
+      continue;
+    }
     for (size_t x = 0; x < width; ++x) {
       const size_t pixel = y * width + x;
       if (indexed) {
@@ -330,9 +345,27 @@ std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size_in) {
 }
 
 std::optional<BmpImage> read_bmp_file(const std::string& path) {
-  const auto bytes = read_file(path, kMaxFileBytes);
-  if (!bytes) return std::nullopt;
-  return read_bmp(bytes->data(), bytes->size());
+  // Mapped rather than copied: every picture the tool opens passes through here first.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+      static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  const size_t size = static_cast<size_t>(st.st_size);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (map == MAP_FAILED) {
+    // Fall back to reading, e.g. on file systems without mmap.
+    const auto bytes = read_file(path, kMaxFileBytes);
+    if (!bytes) return std::nullopt;
+    return read_bmp(bytes->data(), bytes->size());
+  }
+  std::optional<BmpImage> image = read_bmp(static_cast<const uint8_t*>(map), size);
+  ::munmap(map, size);
+  return image;
 }
 
 }  // namespace kit

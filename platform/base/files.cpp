@@ -133,9 +133,10 @@ bool AtomicFile::write(const void* data, size_t size) {
 
 bool AtomicFile::commit() {
   if (!ok()) return false;
-  bool good = ::fsync(fd_) == 0 || errno == EINVAL;
+  // No fsync: the rename already guarantees readers see the old file or the new
+  // one, and build systems call the tool hundreds of times.
+  bool good = ::close(fd_) == 0;
   int saved = errno;
-  good = (::close(fd_) == 0) && good;
   fd_ = -1;
   if (good && ::rename(temp_path_.c_str(), path_.c_str()) == 0) return true;
   saved = errno;

@@ -1,5 +1,6 @@
 #include "tool/convert/conversion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -7,6 +8,37 @@
 #include "tool/convert/pixel_values.h"
 
 namespace dravik {
+
+namespace {
+
+// The inner loop, once per kind of value so the choice is not made per pixel.
+template <typename ValueOf>
+void pack_pixels(const Picture& picture, const LayoutTables& layout, uint8_t* out, ValueOf value_of) {
+  const uint8_t* src = picture.rgb.data();
+  for (int y = 0; y < picture.height; ++y) {
+    uint8_t* row = out + layout.row_offset[y];
+    const unsigned row_shift = layout.row_shift[y];
+    for (int x = 0; x < picture.width; ++x, src += 3)
+      row[layout.column_offset[x]] |= static_cast<uint8_t>(value_of(src) << (layout.column_shift[x] + row_shift));
+  }
+}
+
+// Row by row (modes 0 and 4): each byte is assembled whole and stored once.
+template <typename ValueOf>
+void pack_rows(const Picture& picture, unsigned bits, uint8_t* out, ValueOf value_of) {
+  const int per_byte = 8 / static_cast<int>(bits);
+  const uint8_t* src = picture.rgb.data();
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; x += per_byte) {
+      const int n = std::min(per_byte, picture.width - x);
+      unsigned byte = 0;
+      for (int i = 0; i < n; ++i, src += 3) byte = (byte << bits) | value_of(src);
+      *out++ = static_cast<uint8_t>(byte << (bits * static_cast<unsigned>(per_byte - n)));
+    }
+  }
+}
+
+}  // namespace
 
 void convert_pixels(const Picture& picture, const ConversionSettings& settings, uint8_t* out) {
   std::memset(out, 0, kDeviceImageBytes);
@@ -21,16 +53,20 @@ void convert_pixels(const Picture& picture, const ConversionSettings& settings, 
     for (int s = 0; s <= kThresholdScale; ++s)
       value_of_sum[s] = gray_value(s, static_cast<int>(bits), settings.thresholds);
 
-  const uint8_t* src = picture.rgb.data();
-  for (uint32_t y = 0; y < h; ++y) {
-    for (uint32_t x = 0; x < w; ++x, src += 3) {
-      const uint8_t v = bits == 8 ? rgb332_value({src[0], src[1], src[2]})
-                                  : value_of_sum[src[0] + src[1] + src[2]];
-      if (v == 0) continue;
-      const PixelSlot slot = pixel_slot(mode, bits, w, h, x, y);
-      out[slot.offset] = static_cast<uint8_t>(out[slot.offset] | (v << slot.shift));
-    }
+  auto gray = [&](const uint8_t* p) { return value_of_sum[p[0] + p[1] + p[2]]; };
+  if (mode == ScanHorizontal || mode == ScanNucleus) {
+    if (bits == 8)
+      pack_rows(picture, bits, out, [](const uint8_t* p) { return rgb332_value({p[0], p[1], p[2]}); });
+    else
+      pack_rows(picture, bits, out, gray);
+    return;
   }
+  LayoutTables layout;
+  make_layout_tables(layout, mode, bits, w, h);
+  if (bits == 8)
+    pack_pixels(picture, layout, out, [](const uint8_t* p) { return rgb332_value({p[0], p[1], p[2]}); });
+  else
+    pack_pixels(picture, layout, out, gray);
 }
 
 void convert_picture() {
@@ -52,17 +88,22 @@ void decode_device_image(PixelTarget& target, int x0, int y0, int width, int hei
   std::array<Rgb, 256> colors{};
   for (unsigned v = 0; v <= mask; ++v) colors[v] = device_value_color(grayBits, v);
 
-  for (int y = 0; y < height; ++y) {
-    const int ty = y0 + y;
+  // Device data is never larger than 800 x 800.
+  if (width > kMaxPictureSide || height > kMaxPictureSide) return;
+  const uint32_t w = static_cast<uint32_t>(width);
+  const uint32_t h = static_cast<uint32_t>(height);
+  LayoutTables layout;
+  make_layout_tables(layout, scanMode, grayBits, w, h);
+  for (uint32_t y = 0; y < h; ++y) {
+    const int ty = y0 + static_cast<int>(y);
     if (ty < 0 || ty >= target.height) continue;
     uint8_t* row = target.pixels + static_cast<size_t>(ty) * target.pitch;
-    for (int x = 0; x < width; ++x) {
-      const int tx = x0 + x;
+    const uint8_t* src = data + layout.row_offset[y];
+    const unsigned row_shift = layout.row_shift[y];
+    for (uint32_t x = 0; x < w; ++x) {
+      const int tx = x0 + static_cast<int>(x);
       if (tx < 0 || tx >= target.width) continue;
-      const PixelSlot slot = pixel_slot(scanMode, grayBits, static_cast<uint32_t>(width),
-                                        static_cast<uint32_t>(height), static_cast<uint32_t>(x),
-                                        static_cast<uint32_t>(y));
-      const Rgb c = colors[(data[slot.offset] >> slot.shift) & mask];
+      const Rgb c = colors[(src[layout.column_offset[x]] >> (layout.column_shift[x] + row_shift)) & mask];
       if (target.format == PixelTarget::Rgb24) {
         uint8_t* p = row + tx * 3;
         p[0] = c.r;

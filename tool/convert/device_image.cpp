@@ -16,4 +16,22 @@ uint32_t device_data_size(uint8_t scanMode, uint8_t grayBits, uint32_t width, ui
   }
 }
 
+void make_layout_tables(LayoutTables& t, unsigned scanMode, unsigned grayBits, uint32_t width,
+                        uint32_t height) {
+  // Offsets add up (pixel (0, 0) is always at offset 0); the slot comes from the
+  // row in modes 1 and 2 and from the column in the others.
+  const unsigned mode = scanMode & 0x7F;
+  const bool slot_from_row = mode == 1 || mode == 2;
+  for (uint32_t x = 0; x < width; ++x) {
+    PixelSlot s = pixel_slot(mode, grayBits, width, height, x, 0);
+    t.column_offset[x] = s.offset;
+    t.column_shift[x] = slot_from_row ? 0 : static_cast<uint8_t>(s.shift);
+  }
+  for (uint32_t y = 0; y < height; ++y) {
+    PixelSlot s = pixel_slot(mode, grayBits, width, height, 0, y);
+    t.row_offset[y] = s.offset;
+    t.row_shift[y] = slot_from_row ? static_cast<uint8_t>(s.shift) : 0;
+  }
+}
+
 }  // namespace dravik

@@ -55,4 +55,16 @@ inline PixelSlot pixel_slot(unsigned scanMode, unsigned grayBits, uint32_t width
   return {offset, 8 - (slot + 1) * grayBits};
 }
 
+// The layout split into a part that depends on the column and a part that depends
+// on the row: offset = column_offset[x] + row_offset[y], shift = column_shift[x] +
+// row_shift[y]. Converting and decoding whole pictures use this to avoid dividing
+// per pixel.
+struct LayoutTables {
+  std::array<uint32_t, 800> column_offset, row_offset;
+  std::array<uint8_t, 800> column_shift, row_shift;
+};
+// width and height must be at most 800.
+void make_layout_tables(LayoutTables& t, unsigned scanMode, unsigned grayBits, uint32_t width,
+                        uint32_t height);
+
 }  // namespace dravik
