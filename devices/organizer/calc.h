@@ -83,3 +83,5 @@ void Calc_PowerOn();
 int16_t Calculator();
 // 100 + button index when a press that starts on a button ends on it, else 0.
 int16_t Calc_HitTest(AppEvent* event);
+// The key code a release on button index (0..25) feeds to Calc_Key.
+int16_t Calc_KeyCodeOfButton(int16_t index);
