@@ -118,15 +118,6 @@ bool AtomicFile::write(const void* data, size_t size) {
     }
     p += n;
     size -= static_cast<size_t>(n);
-    written_ += static_cast<uint64_t>(n);
-  }
-  // Large files: let the disk start on each finished stretch now, so that the
-  // fsync in commit() has little left to wait for.
-  constexpr uint64_t kWritebackStretch = UINT64_C(8) << 20;
-  if (written_ - flushed_ >= kWritebackStretch) {
-    ::sync_file_range(fd_, static_cast<off_t>(flushed_), static_cast<off_t>(written_ - flushed_),
-                      SYNC_FILE_RANGE_WRITE);
-    flushed_ = written_;
   }
   return true;
 }

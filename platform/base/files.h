@@ -44,8 +44,6 @@ class AtomicFile {
   std::string temp_path_;
   int fd_ = -1;
   bool failed_ = false;
-  uint64_t written_ = 0;   // bytes written so far
-  uint64_t flushed_ = 0;   // bytes already handed to the disk by start-of-writeback
 };
 
 std::string folder_of(const std::string& path);   // "" when the path has no folder part
