@@ -1,0 +1,97 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/message_box.h"
+#include "platform/gui/responders.h"
+#include "platform/gui/timers.h"
+#include "tests/platform/gui/recorder.h"
+
+namespace {
+
+using namespace plat;
+
+TEST(MessageBox, TimersTickAndPostedCommandsRunWhileItIsOpen) {
+  Recorder r;
+  post_message(r.window, WM_COMMAND, make_wparam(40009, 0), 0);
+  set_timer(r.window, 1, 5);
+  ScopedResponders responders;
+  MessageBoxRequest seen;
+  responders.message_box([&](const MessageBoxRequest& request) -> std::optional<int> {
+    seen = request;
+    if (r.of(WM_TIMER).size() < 3) return std::nullopt;  // keep the box open
+    return IDCANCEL;
+  });
+  const int answer = message_box(r.window, "要覆盖吗？", "Dravik-Pixmolt", MB_OKCANCEL | MB_ICONQUESTION);
+  EXPECT_EQ(answer, IDCANCEL);
+  EXPECT_GE(r.of(WM_TIMER).size(), 3u);
+  ASSERT_EQ(r.of(WM_COMMAND).size(), 1u);
+  EXPECT_EQ(low_word(r.of(WM_COMMAND)[0].wparam), 40009);
+  EXPECT_EQ(seen.owner, r.window);
+  EXPECT_EQ(seen.text, "要覆盖吗？");
+  EXPECT_EQ(seen.caption, "Dravik-Pixmolt");
+  EXPECT_EQ(seen.flags, MB_OKCANCEL | MB_ICONQUESTION);
+  kill_timer(r.window, 1);
+}
+
+// The real box, answered by pressing its buttons the way a user would.
+struct RealBoxCase {
+  unsigned flags;
+  QMessageBox::StandardButton press;  // NoButton: Escape
+  int expected;
+  QMessageBox::Icon icon;
+};
+
+class RealMessageBox : public ::testing::TestWithParam<RealBoxCase> {};
+
+TEST_P(RealMessageBox, ReturnsWhatWasPressed) {
+  const RealBoxCase c = GetParam();
+  Recorder r;
+  set_timer(r.window, 1, 5);
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || r.of(WM_TIMER).size() < 2) return;
+    presser.stop();
+    icon = box->icon();
+    text = box->text();
+    if (c.press == QMessageBox::NoButton) {
+      box->reject();
+    } else {
+      box->button(c.press)->click();
+    }
+  });
+  presser.start(5);
+  EXPECT_EQ(message_box(r.window, "窗口初始化失败！", "Tarvo", c.flags), c.expected);
+  EXPECT_EQ(icon, c.icon);
+  EXPECT_EQ(text.toStdString(), "窗口初始化失败！");
+  EXPECT_GE(r.of(WM_TIMER).size(), 2u);
+  kill_timer(r.window, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealMessageBox,
+    ::testing::Values(RealBoxCase{MB_OK | MB_ICONEXCLAMATION, QMessageBox::Ok, IDOK, QMessageBox::Warning},
+                      RealBoxCase{MB_OKCANCEL | MB_ICONQUESTION, QMessageBox::Cancel, IDCANCEL,
+                                  QMessageBox::Question},
+                      RealBoxCase{MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Ok, IDOK,
+                                  QMessageBox::Information},
+                      RealBoxCase{MB_OKCANCEL | MB_ICONSTOP, QMessageBox::NoButton, IDCANCEL,
+                                  QMessageBox::Critical},
+                      RealBoxCase{MB_OK, QMessageBox::NoButton, IDOK, QMessageBox::NoIcon}));
+
+TEST(ModalLoop, QuitEndsItAndStaysQueued) {
+  Recorder r;
+  post_quit_message(3);
+  EXPECT_FALSE(run_modal_loop([] { return false; }));
+  Message m;
+  EXPECT_FALSE(get_message(m));
+  EXPECT_EQ(m.wparam, 3u);
+}
+
+}  // namespace
