@@ -1,23 +1,23 @@
-// libFuzzer entry point for the bitmap reader. Not part of the default build;
-// the fuzzing option builds it with -fsanitize=fuzzer,address,undefined.
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/fuzz_targets.h"
 #include "platform/base/bmp_reader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace kit::fuzz {
+
+int fuzz_bmp_reader(const uint8_t* data, size_t size) {
   const auto image = kit::read_bmp(data, size);
   if (!image) return 0;
   // What every decoded image promises.
   const size_t pixels = static_cast<size_t>(image->width) * static_cast<size_t>(image->height);
   bool ok = image->width > 0 && image->height > 0 && image->rgb.size() == pixels * 3;
   if (image->bits_per_pixel <= 8) {
-    ok = ok && image->indices.size() == pixels &&
-         image->palette.size() <= (size_t{1} << image->bits_per_pixel);
+    ok = ok && image->indices.size() == pixels && image->palette.size() <= (size_t{1} << image->bits_per_pixel);
   } else {
     ok = ok && image->indices.empty() && image->palette.empty();
   }
   if (!ok) std::abort();
   return 0;
 }
+
+}  // namespace kit::fuzz
