@@ -3,6 +3,11 @@
 #include "devices/organizer/event_queue.h"
 #include "devices/organizer/lcd.h"
 
+void Pen_QueueSample(int16_t pen, int16_t x, int16_t y) {
+  AppEvent event = {EV_PEN_RAW, x, y, pen};
+  Event_Push(&event);
+}
+
 void Pen_Translate(AppEvent* event) {
   if (event->type != EV_PEN_RAW) return;
   int16_t x = event->x, y = event->y;

@@ -9,6 +9,11 @@
 #include "devices/common/app_event.h"
 #include "devices/organizer/button.h"
 
+// The body of the pen handler: queues one sample {EV_PEN_RAW, x, y, pen} as the
+// simulator reports it (pen 0 up, non-zero down; pen-area coordinates).
+//   void OnPen() { int16_t pen, x, y; Tarvo_GetPen(&pen, &x, &y); Pen_QueueSample(pen, x, y); }
+void Pen_QueueSample(int16_t pen, int16_t x, int16_t y);
+
 // Rewrites an EV_PEN_RAW event in place: an LCD sample becomes EV_PEN in LCD
 // coordinates (type 0 off the LCD); a press on a silk-screen button is followed
 // to its pen-up and becomes 80 + c or 90 + c when released over the button,

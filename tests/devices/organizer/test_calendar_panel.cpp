@@ -43,6 +43,15 @@ TEST_F(Panel, ShowsTheSolarTermAndLeavesItAfterItsDay) {
   EXPECT_EQ(Screen_ReadText(88, 66), kit::utf8_to_gbk("廿 八"));
 }
 
+TEST_F(Panel, BeyondTheLunarTablesOnlyTheDateLineIsDrawn) {
+  DeviceClock = {2070, 3, 4, 5, 6, 7, 2};
+  CalendarPanel();
+  EXPECT_EQ(Screen_ReadText(0, 40), kit::utf8_to_gbk("3/4 5:6:7星期2"));
+  EXPECT_EQ(Screen_ReadText(0, 66), "");
+  EXPECT_EQ(Screen_ReadText(0, 100), "");
+  EXPECT_EQ(Screen_ReadText(0, 120), "");
+}
+
 TEST_F(Panel, LoadsTheClockWithItsWeekday) {
   ASSERT_EQ(setenv("KIT_FIXED_TIME", "2002-07-12 09:05", 1), 0);
   App_LoadClock();

@@ -46,6 +46,18 @@ TEST_F(EventsTest, TypeZeroIsNotQueuedAndPopWaitsForAnEvent) {
   EXPECT_TRUE(Script_Done());
 }
 
+TEST_F(EventsTest, PenSamplesAreQueuedRaw) {
+  Pen_QueueSample(1, 40, 10);
+  Pen_QueueSample(0, 45, 12);
+  AppEvent event;
+  Event_Pop(&event);
+  EXPECT_EQ(event.type, EV_PEN_RAW);
+  EXPECT_EQ(event.pen, 1);
+  Pen_Translate(&event);  // takes the pen-up sample from the queue
+  EXPECT_EQ(event.type, 82);
+  EXPECT_EQ(Events.head, Events.tail);
+}
+
 struct PenCase {
   std::vector<ScriptStep> samples;  // the first is translated, the rest follow it
   int type, x, y;
