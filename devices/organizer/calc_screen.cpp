@@ -6,13 +6,13 @@
 #include "devices/organizer/lcd.h"
 #include "devices/organizer/pen.h"
 
-struct CalcButtonSpec {
+struct CalcKeyButton {
   const char* label;  // null for the two image keys
   int16_t left, top, right, bottom;
   int16_t code;
 };
 
-static const CalcButtonSpec CALC_BUTTONS[] = {
+static const CalcKeyButton CALC_BUTTONS[] = {
     {"M+", 7, 133, 29, 153, CALC_KEY_MEMORY_ADD},
     {"7", 35, 61, 56, 81, '7'},
     {"8", 59, 61, 80, 81, '8'},
@@ -43,23 +43,23 @@ static const CalcButtonSpec CALC_BUTTONS[] = {
 constexpr int16_t CALC_BUTTON_COUNT = sizeof CALC_BUTTONS / sizeof CALC_BUTTONS[0];
 
 static void Calc_BuildButton(int16_t index, Button* button) {
-  const CalcButtonSpec& spec = CALC_BUTTONS[index];
+  const CalcKeyButton& key = CALC_BUTTONS[index];
   LcdRect rect;
-  Rect_Set(spec.left, spec.top, spec.right, spec.bottom, &rect);
+  Rect_Set(key.left, key.top, key.right, key.bottom, &rect);
   Button_Init(button, &rect, 0);
-  if (spec.code == CALC_KEY_SQRT)
+  if (key.code == CALC_KEY_SQRT)
     Button_SetImage(button, CalcSquareRootImage, nullptr);
-  else if (spec.code == CALC_KEY_RECIPROCAL)
+  else if (key.code == CALC_KEY_RECIPROCAL)
     Button_SetImage(button, CalcReciprocalImage, nullptr);
   else
-    Button_SetText(button, spec.label, GRAY_LABEL);
+    Button_SetText(button, key.label, GRAY_LABEL);
 }
 
 int16_t Calc_HitTest(AppEvent* event) {
   for (int16_t i = 0; i < CALC_BUTTON_COUNT; i++) {
-    const CalcButtonSpec& spec = CALC_BUTTONS[i];
+    const CalcKeyButton& key = CALC_BUTTONS[i];
     LcdRect rect;
-    Rect_Set(spec.left, spec.top, spec.right, spec.bottom, &rect);
+    Rect_Set(key.left, key.top, key.right, key.bottom, &rect);
     if (event->type != EV_PEN || !Rect_Contains(event->x, event->y, &rect)) continue;
     Button button;
     Calc_BuildButton(i, &button);
