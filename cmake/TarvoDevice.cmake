@@ -1,0 +1,61 @@
+# tarvo_add_device_program(NAME
+#     SOURCES   main.cpp screens.cpp menus.cpp ...
+#     RESOURCES faces/IDB_FACE.bmp IDB_BUTTON=art/keys.bmp 105.wav icons/107.png ...
+#     LIBS      more libraries)
+#
+# Builds a simulator program: the sources linked with the Tarvo library (which
+# supplies main()), and the resource files embedded by name with Qt's resource
+# system, where the library and the platform layer look them up:
+#
+#   NAME.bmp          a bitmap named NAME   (Tarvo_SetFaceBitmap("NAME"), Tarvo_LoadSprite)
+#   NUMBER.wav        WAVE sound NUMBER     (Tarvo_SetClickSound(NUMBER))
+#   NUMBER.png/.ico   icon NUMBER           (Tarvo_SetIcon(NUMBER))
+#
+# A file is named by its base name; "NAME=path" gives it another. Menus,
+# dialogs and accelerator tables are C++ tables registered by number
+# (platform/gui/resources.h); list their .cpp files in SOURCES or RESOURCES.
+function(tarvo_add_device_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;LIBS" ${ARGN})
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+
+  set(sources ${ARG_SOURCES})
+  set(entries "")
+  foreach(item IN LISTS ARG_RESOURCES)
+    if(item MATCHES "^([^=]+)=(.+)$")
+      set(res_name "${CMAKE_MATCH_1}")
+      set(res_file "${CMAKE_MATCH_2}")
+    else()
+      set(res_file "${item}")
+      get_filename_component(res_name "${item}" NAME_WLE)
+    endif()
+    get_filename_component(res_file "${res_file}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(ext "${res_file}" LAST_EXT)
+    string(TOLOWER "${ext}" ext)
+    if(ext STREQUAL ".cpp" OR ext STREQUAL ".cc" OR ext STREQUAL ".h")
+      list(APPEND sources "${res_file}")
+    elseif(ext STREQUAL ".bmp")
+      string(APPEND entries "    <file alias=\"bitmaps/${res_name}.bmp\">${res_file}</file>\n")
+    elseif(ext STREQUAL ".wav")
+      string(APPEND entries "    <file alias=\"sounds/${res_name}.wav\">${res_file}</file>\n")
+    elseif(ext STREQUAL ".png" OR ext STREQUAL ".ico")
+      string(APPEND entries "    <file alias=\"icons/${res_name}${ext}\">${res_file}</file>\n")
+    else()
+      message(FATAL_ERROR "tarvo_add_device_program(${name}): unknown kind of resource ${item}")
+    endif()
+  endforeach()
+
+  if(entries)
+    set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}_resources/${name}.qrc")
+    file(CONFIGURE OUTPUT "${qrc}"
+      CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+    qt6_add_resources(rcc_sources "${qrc}")
+    list(APPEND sources ${rcc_sources})
+  endif()
+
+  add_executable(${name} ${sources})
+  if(TARGET Tarvo::tarvo)
+    target_link_libraries(${name} PRIVATE Tarvo::tarvo ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE tarvo ${ARG_LIBS})
+  endif()
+endfunction()

@@ -1,0 +1,152 @@
+// The entry point's work: options, the Qt application, one run of the
+// simulator and its message loop, with or without a driver of scripted steps.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/base/files.h"
+#include "platform/gui/application.h"
+#include "platform/gui/message_queue.h"
+#include "platform/gui/responders.h"
+#include "platform/gui/window.h"
+#include "tarvo/src/run.h"
+#include "tarvo/src/script.h"
+#include "tarvo/src/state.h"
+
+bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error) {
+  if (const char* script = std::getenv("TARVO_SCRIPT"); script != nullptr && *script != 0)
+    options.script_path = script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--script") {
+      if (i + 1 >= argc) {
+        error = "--script needs a file";
+        return false;
+      }
+      options.script_path = argv[++i];
+    } else if (arg == "--gremlins") {
+      char* end = nullptr;
+      if (i + 2 >= argc) {
+        error = "--gremlins needs SEED COUNT";
+        return false;
+      }
+      const unsigned long seed = std::strtoul(argv[i + 1], &end, 10);
+      if (*argv[i + 1] == 0 || *end != 0) {
+        error = "--gremlins: SEED must be a number";
+        return false;
+      }
+      const long count = std::strtol(argv[i + 2], &end, 10);
+      if (*argv[i + 2] == 0 || *end != 0 || count < 0 || count > 1000000) {
+        error = "--gremlins: COUNT must be a number 0..1000000";
+        return false;
+      }
+      options.gremlins = true;
+      options.gremlin_seed = unsigned(seed);
+      options.gremlin_count = int(count);
+      i += 2;
+    }
+    // Anything else belongs to Qt or to the device program.
+  }
+  return true;
+}
+
+namespace {
+
+// Unattended runs answer the library's message boxes themselves and say what
+// they showed on stderr.
+void install_unattended_responders(plat::ScopedResponders& responders) {
+  responders.message_box([](const plat::MessageBoxRequest& request) -> std::optional<int> {
+    std::fprintf(stderr, "message box [%s]: %s\n", request.caption.c_str(), request.text.c_str());
+    return plat::IDOK;
+  });
+  responders.popup_menu([](const std::vector<plat::MenuItem>&, plat::Point) {
+    return Tarvo_TakePopupChoice();
+  });
+}
+
+bool driven(const TarvoRunOptions& options) {
+  return !options.script_path.empty() || options.gremlins;
+}
+
+}  // namespace
+
+int Tarvo_RunSimulator(const TarvoRunOptions& options) {
+  std::vector<TarvoStep> steps;
+  if (!options.script_path.empty()) {
+    auto bytes = kit::read_file(options.script_path, 16u << 20);
+    if (!bytes) {
+      std::fprintf(stderr, "cannot read script %s\n", options.script_path.c_str());
+      return 1;
+    }
+    std::string error;
+    if (!Tarvo_ParseScript(std::string(bytes->begin(), bytes->end()), steps, error)) {
+      std::fprintf(stderr, "%s: %s\n", options.script_path.c_str(), error.c_str());
+      return 1;
+    }
+  }
+
+  plat::ScopedResponders responders;
+  if (driven(options)) install_unattended_responders(responders);
+
+  // The record of the previous run (tests run several) goes only now: every
+  // thread of that run has ended.
+  delete g_tarvo;
+  g_tarvo = new TarvoState;
+  TarvoState* t = g_tarvo;
+
+  if (!Tarvo_StartUp()) {
+    if (plat::Window* window = t->window) {
+      t->quitting = 1;
+      if (t->surface_lock) Tarvo_ShutDown();
+      plat::destroy_window(window);
+      t->window = nullptr;
+      plat::Message quit;
+      while (plat::peek_message(quit, true)) {}
+    }
+    return 0;
+  }
+
+  bool failed = false;
+  if (!driven(options)) {
+    while (Tarvo_MessageLoopPass(1)) {}
+  } else {
+    if (options.gremlins)
+      Tarvo_AddGremlins(steps, options.gremlin_seed, options.gremlin_count, t->window_width,
+                        t->window_height);
+    Tarvo_BeginDriving(std::move(steps));
+    unsigned seen = t->idle_passes;
+    bool exiting = false;
+    while (Tarvo_MessageLoopPass(0)) {
+      // A step only after a pass has found the queue empty, so that the face
+      // keys and the pen have seen the previous step.
+      if (exiting || t->quitting || t->idle_passes == seen) continue;
+      const int result = Tarvo_DriveStep();
+      seen = t->idle_passes;
+      if (result != 0) {
+        failed = result < 0;
+        exiting = true;
+        Tarvo_Exit();
+      }
+    }
+  }
+
+  plat::Window* window = t->window;
+  t->window = nullptr;
+  if (window != nullptr) plat::destroy_window(window);
+  return failed ? 1 : t->exit_code;
+}
+
+int Tarvo_Run(int argc, char** argv) {
+  TarvoRunOptions options;
+  std::string error;
+  if (!Tarvo_ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  // Unattended runs need no display: without one they run offscreen.
+  if ((!options.script_path.empty() || options.gremlins) && std::getenv("QT_QPA_PLATFORM") == nullptr &&
+      std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  plat::Application application(argc, argv);
+  return Tarvo_RunSimulator(options);
+}

@@ -1,0 +1,25 @@
+// Running a simulator program: the entry point's work, usable in-process by
+// tests (one run after another in the same process).
+#pragma once
+#include <string>
+
+// What a run is asked to do besides simulating.
+struct TarvoRunOptions {
+  std::string script_path;   // "" = no scripted steps
+  bool gremlins = false;
+  unsigned gremlin_seed = 0;
+  int gremlin_count = 0;
+};
+
+// The entry point: reads --script FILE, TARVO_SCRIPT and --gremlins SEED COUNT,
+// makes the Qt application and runs the simulator. Returns the exit code.
+int Tarvo_Run(int argc, char** argv);
+
+// One run of the simulator on the calling thread (which becomes the UI
+// thread; a Qt application must exist). Returns the exit code: the quit
+// message's, 0 when the start-up fails, 1 after a script error.
+int Tarvo_RunSimulator(const TarvoRunOptions& options);
+
+// Reads the options of the command line and the environment. False with a
+// message in `error` on a usage error.
+bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error);

@@ -1,0 +1,35 @@
+// Scripted runs: steps read from a text file (or made up by the gremlins) that
+// the UI thread performs between passes of the message loop, as a user would.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/gui/geometry.h"
+
+enum class TarvoStepKind {
+  Move, Down, Up, RightDown, RightUp, Key, Chars, Menu, Wait, Shot, Lcd, Reset, Exit
+};
+
+struct TarvoStep {
+  TarvoStepKind kind = TarvoStepKind::Wait;
+  int line = 0;          // script line (0 for gremlin steps)
+  plat::Point point{};   // face coordinates
+  int number = 0;        // virtual key, command id, milliseconds, LCD number, popup choice
+  std::string text;      // bytes typed, or the picture's file name
+};
+
+// Reads a script. On an error `error` names the line: "script line N: ...".
+bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, std::string& error);
+
+// COUNT random clicks, drags and keys inside a width x height face, the same
+// for the same seed.
+void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
+                       int height);
+
+// The steps the driver will perform.
+void Tarvo_BeginDriving(std::vector<TarvoStep> steps);
+// Performs the next step (or a part of a wait) on an idle pass. 0: more to
+// do; 1: done; -1: a step failed (the message has been printed).
+int Tarvo_DriveStep();
+// The command a right click chooses from the popup menu (0 = none), taken once.
+int Tarvo_TakePopupChoice();

@@ -1,0 +1,200 @@
+// The script language, one step a line ('#' starts a comment line):
+//   move X Y | down X Y | up X Y | click X Y | drag X1 Y1 X2 Y2 [X Y ...]
+//   rclick X Y [COMMAND] | key NAME | type TEXT | menu ID | wait MS
+//   shot FILE.png | lcd N FILE.png | reset | exit
+// and the gremlins, random steps from a seed.
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "platform/base/gbk.h"
+#include "platform/gui/messages.h"
+#include "tarvo/src/script.h"
+
+namespace {
+
+bool to_int(const std::string& word, int& value) {
+  const char* end = word.data() + word.size();
+  auto [p, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && p == end;
+}
+
+// Key names: a letter or digit, or one of these.
+struct KeyName {
+  unsigned vk;
+  const char* typed;
+};
+const std::map<std::string, KeyName>& key_names() {
+  static const std::map<std::string, KeyName> names = {
+      {"enter", {plat::VK_RETURN, "\r"}}, {"escape", {plat::VK_ESCAPE, "\x1b"}},
+      {"esc", {plat::VK_ESCAPE, "\x1b"}}, {"backspace", {plat::VK_BACK, "\b"}},
+      {"tab", {plat::VK_TAB, "\t"}},      {"space", {plat::VK_SPACE, " "}},
+      {"left", {plat::VK_LEFT, ""}},      {"right", {plat::VK_RIGHT, ""}},
+      {"up", {plat::VK_UP, ""}},          {"down", {plat::VK_DOWN, ""}},
+      {"home", {plat::VK_HOME, ""}},      {"end", {plat::VK_END, ""}},
+      {"pageup", {plat::VK_PRIOR, ""}},   {"pagedown", {plat::VK_NEXT, ""}},
+      {"insert", {plat::VK_INSERT, ""}},  {"delete", {plat::VK_DELETE, ""}},
+  };
+  return names;
+}
+
+bool parse_key(std::string name, TarvoStep& step) {
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+    const char c = name[0];
+    step.number = std::toupper(static_cast<unsigned char>(c));
+    step.text = std::string(1, c);
+    return true;
+  }
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (name.size() >= 2 && name[0] == 'f') {
+    int n = 0;
+    if (to_int(name.substr(1), n) && n >= 1 && n <= 12) {
+      step.number = int(plat::VK_F1) + n - 1;
+      return true;
+    }
+  }
+  auto it = key_names().find(name);
+  if (it == key_names().end()) return false;
+  step.number = int(it->second.vk);
+  step.text = it->second.typed;
+  return true;
+}
+
+// Moves along a segment, a step every few pixels.
+void add_path(std::vector<TarvoStep>& steps, int line, plat::Point a, plat::Point b) {
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const int n = std::max(1, std::max(std::abs(dx), std::abs(dy)) / 4);
+  for (int i = 1; i <= n; ++i)
+    steps.push_back({TarvoStepKind::Move, line, {a.x + dx * i / n, a.y + dy * i / n}, 0, {}});
+}
+
+}  // namespace
+
+bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::istringstream words_in(raw);
+    std::vector<std::string> words;
+    for (std::string w; words_in >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') continue;
+    const std::string& verb = words[0];
+    auto fail = [&](const std::string& what) {
+      error = "script line " + std::to_string(line) + ": " + what;
+      return false;
+    };
+    auto ints = [&](size_t from, size_t count, std::vector<int>& out) {
+      out.clear();
+      for (size_t i = from; i < from + count; ++i) {
+        int v = 0;
+        if (i >= words.size() || !to_int(words[i], v)) return false;
+        out.push_back(v);
+      }
+      return true;
+    };
+    std::vector<int> v;
+    TarvoStep step;
+    step.line = line;
+    if (verb == "move" || verb == "down" || verb == "up" || verb == "click") {
+      if (words.size() != 3 || !ints(1, 2, v)) return fail(verb + " needs X Y");
+      const plat::Point p{v[0], v[1]};
+      if (verb == "move") steps.push_back({TarvoStepKind::Move, line, p, 0, {}});
+      if (verb == "down" || verb == "click") steps.push_back({TarvoStepKind::Down, line, p, 0, {}});
+      if (verb == "up" || verb == "click") steps.push_back({TarvoStepKind::Up, line, p, 0, {}});
+    } else if (verb == "drag") {
+      const size_t n = words.size() - 1;
+      if (n < 4 || n % 2 != 0 || !ints(1, n, v)) return fail("drag needs X1 Y1 X2 Y2 [X Y ...]");
+      plat::Point at{v[0], v[1]};
+      steps.push_back({TarvoStepKind::Down, line, at, 0, {}});
+      for (size_t i = 2; i < n; i += 2) {
+        const plat::Point next{v[i], v[i + 1]};
+        add_path(steps, line, at, next);
+        at = next;
+      }
+      steps.push_back({TarvoStepKind::Up, line, at, 0, {}});
+    } else if (verb == "rclick") {
+      if ((words.size() != 3 && words.size() != 4) || !ints(1, words.size() - 1, v))
+        return fail("rclick needs X Y [COMMAND]");
+      const plat::Point p{v[0], v[1]};
+      steps.push_back({TarvoStepKind::RightDown, line, p, 0, {}});
+      steps.push_back({TarvoStepKind::RightUp, line, p, v.size() == 3 ? v[2] : 0, {}});
+    } else if (verb == "key") {
+      if (words.size() != 2) return fail("key needs one key name");
+      step.kind = TarvoStepKind::Key;
+      if (!parse_key(words[1], step)) return fail("unknown key " + words[1]);
+      steps.push_back(step);
+    } else if (verb == "type") {
+      const size_t at = raw.find("type") + 4;
+      const std::string typed = at < raw.size() ? raw.substr(at + 1) : std::string();
+      if (typed.empty()) return fail("type needs a text");
+      step.kind = TarvoStepKind::Chars;
+      step.text = kit::utf8_to_gbk(typed);
+      steps.push_back(step);
+    } else if (verb == "menu") {
+      if (words.size() != 2 || !ints(1, 1, v) || v[0] <= 0 || v[0] > 0xFFFF)
+        return fail("menu needs a command id 1..65535");
+      step.kind = TarvoStepKind::Menu;
+      step.number = v[0];
+      steps.push_back(step);
+    } else if (verb == "wait") {
+      if (words.size() != 2 || !ints(1, 1, v) || v[0] < 0) return fail("wait needs milliseconds");
+      step.kind = TarvoStepKind::Wait;
+      step.number = v[0];
+      steps.push_back(step);
+    } else if (verb == "shot") {
+      if (words.size() != 2) return fail("shot needs one file name");
+      step.kind = TarvoStepKind::Shot;
+      step.text = words[1];
+      steps.push_back(step);
+    } else if (verb == "lcd") {
+      if (words.size() != 3 || !ints(1, 1, v) || (v[0] != 1 && v[0] != 2))
+        return fail("lcd needs 1 or 2 and a file name");
+      step.kind = TarvoStepKind::Lcd;
+      step.number = v[0];
+      step.text = words[2];
+      steps.push_back(step);
+    } else if (verb == "reset" || verb == "exit") {
+      if (words.size() != 1) return fail(verb + " takes nothing");
+      step.kind = verb == "reset" ? TarvoStepKind::Reset : TarvoStepKind::Exit;
+      steps.push_back(step);
+    } else {
+      return fail("unknown step " + verb);
+    }
+  }
+  return true;
+}
+
+void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
+                       int height) {
+  std::mt19937 random(seed);
+  auto coordinate = [&](int size) {
+    return std::uniform_int_distribution<int>(0, std::max(size, 1) - 1)(random);
+  };
+  static const char* const keys[] = {"a", "z", "5", "enter", "backspace", "space", "left",
+                                     "right", "up", "down", "escape", "tab"};
+  for (int i = 0; i < count; ++i) {
+    const int what = std::uniform_int_distribution<int>(0, 9)(random);
+    const plat::Point p{coordinate(width), coordinate(height)};
+    if (what < 6) {  // click
+      steps.push_back({TarvoStepKind::Down, 0, p, 0, {}});
+      steps.push_back({TarvoStepKind::Up, 0, p, 0, {}});
+    } else if (what < 8) {  // drag
+      const plat::Point q{coordinate(width), coordinate(height)};
+      steps.push_back({TarvoStepKind::Down, 0, p, 0, {}});
+      add_path(steps, 0, p, q);
+      steps.push_back({TarvoStepKind::Up, 0, q, 0, {}});
+    } else {  // key
+      TarvoStep step;
+      step.kind = TarvoStepKind::Key;
+      parse_key(keys[std::uniform_int_distribution<int>(0, 11)(random)], step);
+      steps.push_back(step);
+    }
+  }
+}

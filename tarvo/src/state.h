@@ -1,0 +1,153 @@
+// The library's process-wide record and the internal operations the source
+// files share. One record per run; Tarvo_RunSimulator makes a fresh one.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/gui/menus.h"
+#include "platform/gui/surface.h"
+#include "platform/thread/semaphore.h"
+#include "platform/thread/thread.h"
+#include "tarvo/include/tarvo.h"
+
+// A registered face key.
+struct TarvoKey {
+  int code = 0;
+  int pressed = 0;
+  TarvoRect up{}, down{}, face{}, hit{};
+  std::vector<uint8_t> shape;  // face-rectangle sized, row-major, non-zero = clickable
+};
+
+// One queued picture copy (key images), drawn by the next refresh.
+struct TarvoBlit {
+  const TarvoRect* dest = nullptr;
+  plat::Surface* dest_surface = nullptr;
+  const TarvoRect* source = nullptr;
+  plat::Surface* source_surface = nullptr;
+  uint8_t color_key = 0;
+};
+
+inline constexpr int TARVO_BLIT_SLOTS = 16;
+
+struct TarvoState {
+  // ---- Configuration (Tarvo_Init) ----
+  int window_width = 0, window_height = 0, caption = 0;
+  const char* title = nullptr;
+  const char* face_name = nullptr;
+  const char* button_name = nullptr;
+  TarvoLcd lcd[2]{};
+  TarvoRect pen_area{};  // x, y, and (after start) the shown size
+  int pen_width = 0, pen_height = 0, pen_zoom = 0;
+  TarvoRect face_rect{};
+  std::vector<TarvoKeyDecl> key_decls;
+  bool key_table_made = false;
+  std::atomic<int> click_sound{0};
+  std::atomic<int> click_on{0};
+  int icon_id = 0;
+  int menu_bar = 0;
+  std::atomic<const std::vector<plat::MenuItem>*> popup_menu{nullptr};
+  std::atomic<const plat::AcceleratorTable*> accelerators{nullptr};
+  std::atomic<TarvoMessageHook> hook{nullptr};
+  std::atomic<TarvoCallback> device_main{nullptr};
+  std::atomic<TarvoCallback> timer_handler[4]{};
+  std::atomic<TarvoCallback> key_handler{nullptr};
+  std::atomic<TarvoCallback> pen_handler{nullptr};
+  std::atomic<int> period{0};
+  uint8_t* rom = nullptr;
+  std::vector<uint8_t*> old_roms;
+
+  // ---- Threads ----
+  std::atomic<int16_t> tick_state{0};    // 1 running, 0 suspended, -1 ended
+  std::atomic<int16_t> device_state{0};  // 1 running, 0 waiting, -1 ended
+  std::atomic<int16_t> quitting{0};
+  std::atomic<int> reset_requested{0};
+  std::atomic<int16_t> dirty{0};
+  std::unique_ptr<plat::Thread> tick_thread;
+  std::atomic<plat::Thread*> device_thread{nullptr};
+  std::vector<std::unique_ptr<plat::Thread>> device_threads;  // the current one last
+  std::unique_ptr<plat::Semaphore> surface_lock;
+  int exit_code = 0;
+  std::atomic<plat::Window*> window{nullptr};
+  bool drawing_ready = false;
+
+  // ---- Surfaces ----
+  std::unique_ptr<plat::Surface> face;
+  std::unique_ptr<plat::Surface> work;
+  std::unique_ptr<plat::Surface> button;
+  std::vector<std::unique_ptr<plat::Surface>> sprites;
+  std::mutex sprites_mutex;
+
+  // ---- Blit queue ----
+  TarvoBlit blits[TARVO_BLIT_SLOTS];
+  int16_t blit_head = 0, blit_tail = 0;
+  std::mutex blit_mutex;
+
+  // ---- Keys ----
+  std::vector<TarvoKey> keys;  // room for TARVO_MAX_KEYS, so pointers stay put
+
+  // ---- Input ----
+  int left_button = 0;
+  plat::Point cursor_on_face{};
+  std::atomic<int16_t> pen_state{0}, pen_x{0}, pen_y{0};
+  int16_t last_pen_state = 0;
+  std::atomic<int16_t> key_latch{-1};
+  std::atomic<int16_t> char_latch{-1};
+  bool lead_pending = false;
+  uint8_t lead_byte = 0;
+  int last_left = 0;
+  TarvoKey* current_key = nullptr;
+  unsigned idle_passes = 0;  // passes that found the queue empty
+
+  // ---- Dragging ----
+  int16_t dragging = 0;
+  plat::Point grab{};
+  std::atomic<int> origin_x{0}, origin_y{0};
+};
+
+extern TarvoState* g_tarvo;
+
+// ---- start-up and threads (startup.cpp, threads.cpp) ----
+bool Tarvo_StartUp();
+void Tarvo_ShutDown();
+bool Tarvo_StartThreads();
+void Tarvo_StartDeviceThread(plat::Priority priority);
+void Tarvo_CarryOutReset();
+void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler);
+
+// ---- surfaces and refresh (lcd.cpp, refresh.cpp) ----
+bool Tarvo_SetUpSurfaces();
+void Tarvo_ReleaseSurfaces();
+void Tarvo_FillDefaultColors(TarvoLcd& lcd);
+uint32_t Tarvo_PixelValue(const TarvoLcd& lcd, int x, int y);
+void Tarvo_ConvertLcd(const TarvoLcd& lcd, plat::Surface& work);
+void Tarvo_Refresh();
+void Tarvo_Blit(const TarvoRect* dest, plat::Surface* dest_surface, const TarvoRect* source,
+                plat::Surface* source_surface, bool color_key);
+void Tarvo_QueueBlit(const TarvoBlit& blit);
+bool Tarvo_TakeBlit(TarvoBlit& blit);
+bool Tarvo_LockSurfaces();
+void Tarvo_UnlockSurfaces();
+
+// ---- skin (skin.cpp) ----
+void Tarvo_BuildFace();
+void Tarvo_BuildWindowShape();
+void Tarvo_RegisterKeys();
+void Tarvo_DrawKey(TarvoKey& key);
+bool Tarvo_KeyContains(const TarvoKey& key, plat::Point face_point);
+void Tarvo_DragStart(plat::Point client_point);
+void Tarvo_DragStep();
+
+// ---- input (input.cpp) ----
+plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
+                               plat::LParam lparam);
+int Tarvo_MessageLoopPass(int wait_when_idle);
+void Tarvo_AssembleChar(uint8_t byte);
+int16_t Tarvo_FaceKeyPass();
+
+// ---- timers, sound (timers.cpp) ----
+void Tarvo_DispatchTimer(plat::WParam id);
+void Tarvo_StopAllTimers();
+void Tarvo_PlayClick();

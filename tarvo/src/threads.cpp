@@ -1,0 +1,142 @@
+// The tick and device threads, waiting and waking, screen update requests,
+// the system reset and the exit request.
+#include "platform/gui/message_queue.h"
+#include "platform/gui/timers.h"
+#include "tarvo/src/state.h"
+
+namespace {
+
+void tick_body() {
+  TarvoState* t = g_tarvo;
+  while (!t->quitting) {
+    int period = t->period;
+    if (period != 0) {
+      t->dirty = 1;
+      Tarvo_Refresh();
+      plat::sleep_for_ms(period);
+    } else if (t->tick_state == 1) {
+      t->dirty = 1;
+      Tarvo_Refresh();
+      t->tick_state = 0;
+      plat::suspend_self();
+    } else {
+      // Suspended state seen with a resume already consumed: wait for the next.
+      plat::suspend_self();
+    }
+  }
+  t->tick_state = -1;
+}
+
+void device_body() {
+  TarvoCallback main = g_tarvo->device_main;
+  if (main != nullptr) main();
+  g_tarvo->device_state = -1;
+}
+
+}  // namespace
+
+bool Tarvo_StartThreads() {
+  TarvoState* t = g_tarvo;
+  t->surface_lock = std::make_unique<plat::Semaphore>(1, 1);
+  t->tick_state = 1;
+  t->device_state = 1;
+  t->tick_thread = plat::Thread::start(tick_body, plat::Priority::BelowNormal);
+  if (!t->tick_thread) return false;
+  auto device = plat::Thread::start(device_body, plat::Priority::BelowNormal);
+  if (!device) return false;
+  t->device_thread = device.get();
+  t->device_threads.push_back(std::move(device));
+  return true;
+}
+
+void Tarvo_StartDeviceThread(plat::Priority priority) {
+  TarvoState* t = g_tarvo;
+  t->device_state = 1;
+  auto device = plat::Thread::start(device_body, priority);
+  if (!device) {
+    t->device_state = -1;
+    return;
+  }
+  t->device_thread = device.get();
+  t->device_threads.push_back(std::move(device));
+}
+
+void Tarvo_WaitEvent() {
+  TarvoState* t = g_tarvo;
+  if (t == nullptr) return;
+  int16_t running = 1;
+  if (t->device_state.compare_exchange_strong(running, 0)) plat::suspend_self();
+  if (t->quitting || t->reset_requested) {
+    t->device_state = -1;
+    plat::exit_current_thread();
+  }
+}
+
+void Tarvo_WakeDevice() {
+  TarvoState* t = g_tarvo;
+  if (t == nullptr) return;
+  int16_t waiting = 0;
+  if (t->device_state.compare_exchange_strong(waiting, 1)) {
+    plat::Thread* thread = t->device_thread;
+    if (thread != nullptr) thread->resume();
+  }
+}
+
+void Tarvo_UpdateScreen() {
+  TarvoState* t = g_tarvo;
+  if (t == nullptr) return;
+  int16_t suspended = 0;
+  if (t->tick_state.compare_exchange_strong(suspended, 1)) {
+    t->tick_thread->resume();
+  } else {
+    t->dirty = 1;
+    Tarvo_Refresh();
+  }
+}
+
+void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler) {
+  TarvoCallback call = handler;
+  if (call != nullptr) call();
+  Tarvo_WakeDevice();
+}
+
+void Tarvo_Reset() {
+  TarvoState* t = g_tarvo;
+  if (t == nullptr) return;
+  t->reset_requested = 1;
+  for (auto& handler : t->timer_handler) handler = nullptr;
+  t->key_handler = nullptr;
+  t->pen_handler = nullptr;
+  Tarvo_StopAllTimers();
+  plat::Window* window = t->window;
+  if (window != nullptr) plat::post_message(window, TARVO_MSG_RESET, 0, 0);
+  plat::Thread* device = t->device_thread;
+  if (device != nullptr && device->is_current()) {
+    t->device_state = -1;
+    plat::exit_current_thread();
+  }
+  Tarvo_WakeDevice();
+}
+
+// TARVO_MSG_RESET on the UI thread.
+void Tarvo_CarryOutReset() {
+  TarvoState* t = g_tarvo;
+  if (!t->reset_requested) return;
+  plat::sleep_for_ms(200);
+  plat::Thread* old = t->device_thread;
+  if (t->device_state != -1 && old != nullptr) old->stop();
+  if (old != nullptr) old->join();
+  t->reset_requested = 0;
+  Tarvo_StartDeviceThread(plat::Priority::Lowest);
+}
+
+void Tarvo_Exit() {
+  TarvoState* t = g_tarvo;
+  if (t == nullptr) return;
+  plat::Window* window = t->window;
+  if (window == nullptr) {
+    t->quitting = 1;
+    return;
+  }
+  plat::send_message(window, plat::WM_CLOSE, 0, 0);
+}
