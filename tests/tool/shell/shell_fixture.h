@@ -14,7 +14,7 @@
 namespace dravik::test {
 
 class ShellTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override;
   void TearDown() override;
 
