@@ -1,0 +1,36 @@
+// Running the simulator in-process for tests: each test sets what Tarvo_Init
+// does, the device program's code records what it sees in a shared log, and a
+// script drives the run.
+#pragma once
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tarvo/include/tarvo.h"
+
+// What this test's Tarvo_Init does.
+extern std::function<void()> g_test_init;
+
+// Lines written by device code on any thread.
+void Log(const std::string& line);
+std::vector<std::string> LogLines();
+void ClearLog();
+int CountLines(const std::string& line);
+
+// Runs the simulator with a script (steps one a line) and returns the exit
+// code; the stderr text of the run goes to `messages` when given.
+int RunScript(const std::string& script, std::string* messages = nullptr);
+
+// A file in the test's temporary folder.
+std::string TempPath(const std::string& name);
+// Writes a 24-bit bitmap, top row first, from a colour function of (x, y).
+void WriteBitmap(const std::string& path, int width, int height,
+                 const std::function<uint32_t(int, int)>& rgb);
+// The pixels of a PNG file as 0x00RRGGBB, row-major; empty when unreadable.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+Picture ReadPng(const std::string& path);
