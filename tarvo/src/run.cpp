@@ -110,10 +110,13 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
   if (!driven(options)) {
     while (Tarvo_MessageLoopPass(1)) {}
   } else {
+    // The gremlins come first, so that a script can look at what they left.
+    std::vector<TarvoStep> all;
     if (options.gremlins)
-      Tarvo_AddGremlins(steps, options.gremlin_seed, options.gremlin_count, t->window_width,
+      Tarvo_AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->window_width,
                         t->window_height);
-    Tarvo_BeginDriving(std::move(steps));
+    all.insert(all.end(), steps.begin(), steps.end());
+    Tarvo_BeginDriving(std::move(all));
     unsigned seen = t->idle_passes;
     bool exiting = false;
     while (Tarvo_MessageLoopPass(0)) {

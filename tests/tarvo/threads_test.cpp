@@ -32,8 +32,8 @@ void WaitingMain() {
 void SpinningMain() {
   const int n = ++g_starts;
   Log("start " + std::to_string(n));
-  volatile unsigned long spin = 0;
-  for (;;) spin = spin + 1;
+  static std::atomic<unsigned long> spin{0};
+  for (;;) spin.fetch_add(1, std::memory_order_relaxed);
 }
 
 void SelfResettingMain() {
