@@ -1,4 +1,5 @@
 // The commands of the menu bar, the accelerators and the tool buttons.
+#include "platform/base/files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
@@ -10,9 +11,11 @@
 #include "tool/convert/picture.h"
 #include "tool/convert/picture_loaders.h"
 #include "tool/interaction/interaction.h"
+#include "tool/interaction/messages.h"
 #include "tool/rom/binary_to_c.h"
 #include "tool/rom/faf_generators.h"
 #include "tool/rom/rom_builder.h"
+#include "tool/rom/rom_messages.h"
 #include "tool/shell/about_dialog.h"
 #include "tool/shell/file_dialog.h"
 #include "tool/shell/main_window.h"
@@ -61,6 +64,13 @@ void save_command(FileDialogKind kind) {
 void binary_to_c_command() {
   std::string path, out_path;
   if (!file_dialog(g_shell.window, path, kDialogAnyFile)) return;
+  // An unreadable or too large file ends the command before the output is asked for.
+  const std::optional<uint64_t> size = kit::file_size(path);
+  if (!size) return;
+  if (*size > kBinaryToCLimit) {
+    interaction().show_message(msg::kBinaryOver1M, msg::kToolCaption, MessageIcon::Exclamation);
+    return;
+  }
   if (!file_dialog(g_shell.window, out_path, kDialogCFile)) return;
   convert_binary_to_c(path, out_path);
 }

@@ -132,3 +132,22 @@ TEST_F(ToolsMenu, HelpPageExplainsEveryCommand) {
 
 }  // namespace
 }  // namespace dravik::test
+
+namespace dravik::test {
+namespace {
+
+TEST_F(ToolsMenu, BinaryToCRefusesLargeFilesBeforeAskingForTheOutput) {
+  const std::string input = temp_path("big.bin");
+  { std::ofstream create(input, std::ios::binary); }
+  std::filesystem::resize_file(input, 1048577);
+  file_answers_ = {input, temp_path("never")};
+  command(kCmdBinaryToC);
+  EXPECT_EQ(file_requests_.size(), 1u);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, "该文件尺寸大于1M不能转换！");
+  EXPECT_EQ(boxes_[0].caption, "Dravik-Pixmolt");
+  EXPECT_FALSE(std::filesystem::exists(temp_path("never.c")));
+}
+
+}  // namespace
+}  // namespace dravik::test
