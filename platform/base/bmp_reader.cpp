@@ -21,7 +21,7 @@ constexpr uint32_t kCompressionBitfields = 3;
 constexpr uint64_t kFileHeaderSize = 14;
 constexpr uint64_t kCoreHeaderSize = 12;
 constexpr uint64_t kInfoHeaderSize = 40;
-constexpr uint64_t kMaxPixels = uint64_t{64} << 20;
+constexpr uint64_t kMaxPixels = uint64_t{16} << 20;  // 4096 x 4096: far beyond any face or picture
 constexpr uint64_t kMaxFileBytes = uint64_t{256} << 20;
 
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }

@@ -26,7 +26,7 @@ struct BmpImage {
 // index beyond it shows black. Pixels an RLE stream leaves unwritten keep
 // index 0; an RLE stream cut short decodes as far as it goes. Uncompressed
 // pixel data must hold every row (the last one may lack its padding). At most
-// 64 Mi pixels. Alpha is ignored.
+// 16 Mi pixels. Alpha is ignored.
 std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size);
 
 // Reads the file (refusing files over 256 MiB), then read_bmp.

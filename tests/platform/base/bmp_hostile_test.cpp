@@ -126,12 +126,12 @@ TEST(BmpHostile, RefusesUnusableHeaders) {
        bmp_test::bmp_file(info_header(40, 2, 2, 16, 3), bmp_test::masks_bytes(0xF0F0, 0x0F00, 0x000F), {}, px16)},
       {"MasksMissing", bmp_test::bmp_file(info_header(40, 2, 2, 16, 3), {}, {}, {})},
       // Too many pixels, whatever the file holds.
-      {"Pixels64MiPlusOne", header_only(info_header(40, 8193, 8192, 24), px16)},
-      {"Rle8Pixels64MiPlusOne", header_only(info_header(40, 8193, 8192, 8, 1), {0, 1})},
+      {"Pixels16MiPlusOne", header_only(info_header(40, 4097, 4096, 24), px16)},
+      {"Rle8Pixels16MiPlusOne", header_only(info_header(40, 4097, 4096, 8, 1), {0, 1})},
       {"HugeBoth", header_only(info_header(40, 0x7FFFFFFF, 0x7FFFFFFF, 1), px16)},
       {"HugeTopDown", header_only(info_header(40, 0x7FFFFFFF, -0x7FFFFFFF, 32), px16)},
       // Allowed size, but rows the file does not hold (refused before allocating).
-      {"Pixels64MiShortData", header_only(info_header(40, 8192, 8192, 24), px16)},
+      {"Pixels16MiShortData", header_only(info_header(40, 4096, 4096, 24), px16)},
       {"WideRowShortData", header_only(info_header(40, 1 << 20, 1, 32), px16)},
       // Offsets that lie.
       {"OffsetHuge", with32(good, 10, 0xFFFFFFFF)},
