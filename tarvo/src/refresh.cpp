@@ -6,6 +6,7 @@
 // held for every pixel lock and blit; a refresh holds it from start to end, so
 // only one refresh runs at a time.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gui/resources.h"
 #include "platform/gui/window.h"
@@ -106,7 +107,14 @@ void Tarvo_Refresh() {
     plat::Point origin = plat::client_origin_on_screen(window);
     t->origin_x = origin.x;
     t->origin_y = origin.y;
-    plat::present(window, *t->face, t->face_rect, plat::Point{0, 0});
+    // The window keeps showing the last picture it was given, so an unchanged
+    // face needs no new one: an idle simulator then costs almost nothing.
+    const plat::Surface& face = *t->face;
+    const size_t size = size_t(face.pitch()) * face.height();
+    if (t->presented.size() != size || std::memcmp(t->presented.data(), face.bits(), size) != 0) {
+      t->presented.assign(face.bits(), face.bits() + size);
+      plat::present(window, face, t->face_rect, plat::Point{0, 0});
+    }
   }
   Tarvo_UnlockSurfaces();
 }

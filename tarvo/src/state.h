@@ -79,6 +79,7 @@ struct TarvoState {
   std::unique_ptr<plat::Surface> button;
   std::vector<std::unique_ptr<plat::Surface>> sprites;
   std::mutex sprites_mutex;
+  std::vector<uint8_t> presented;  // the face as last handed to the window
 
   // ---- Blit queue ----
   TarvoBlit blits[TARVO_BLIT_SLOTS];

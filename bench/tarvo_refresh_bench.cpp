@@ -1,0 +1,55 @@
+// Cost of one refresh of the simulator's screen (both LCDs converted, the
+// face put on the window), for two device layouts:
+//   big    460 x 448 face, 320 x 240 LCD at 8 bits per pixel
+//   small  239 x 322 face, 160 x 160 LCD at 4 bits per pixel
+// Usage: tarvo_refresh_bench big|small [REFRESHES]   (runs offscreen)
+// With "idle" it starts the small layout at the default speed and does nothing:
+// time it from outside to see the CPU an idle simulator uses.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tarvo/src/state.h"
+
+namespace {
+
+uint8_t g_fb[320 * 240];
+std::string g_layout = "small";
+int g_count = 500;
+
+void BenchMain() {
+  if (g_layout == "idle") {
+    for (;;) Tarvo_WaitEvent();
+  }
+  for (size_t i = 0; i < sizeof g_fb; ++i) g_fb[i] = uint8_t(i * 13);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < g_count; ++i) {
+    g_tarvo->dirty = 1;
+    Tarvo_Refresh();
+  }
+  const auto end = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+  std::printf("%s: %d refreshes, %.3f ms each\n", g_layout.c_str(), g_count, ms / g_count);
+  std::fflush(stdout);
+  Tarvo_Exit();
+}
+
+}  // namespace
+
+void Tarvo_Init() {
+  if (const char* layout = std::getenv("TARVO_BENCH_LAYOUT")) g_layout = layout;
+  if (const char* count = std::getenv("TARVO_BENCH_COUNT")) g_count = std::max(1, std::atoi(count));
+  Tarvo_SetMain(BenchMain);
+  if (g_layout == "big") {
+    Tarvo_SetWindow(460, 448, 0, "bench");
+    Tarvo_SetLcd(70, 60, 320, 240, 0, 0, 8, g_fb);
+    Tarvo_SetSpeed(0);
+  } else {
+    Tarvo_SetWindow(239, 322, 0, "bench");
+    Tarvo_SetLcd(40, 62, 160, 160, 0, 0, 4, g_fb);
+    if (g_layout != "idle") Tarvo_SetSpeed(0);
+  }
+}
