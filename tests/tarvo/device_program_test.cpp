@@ -24,7 +24,7 @@ Outcome RunDevice(const std::string& script, const std::string& args = "", const
   const std::string script_path = TempPath("device_script.txt");
   const std::string errors_path = TempPath("device_errors.txt");
   std::ofstream(script_path) << script;
-  const std::string command = "cd '" + ::testing::TempDir() + "' && env QT_QPA_PLATFORM=offscreen " +
+  const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen " +
                               env + " timeout 120 '" + kProgram + "' " +
                               (script.empty() ? "" : "--script '" + script_path + "' ") + args +
                               " > /dev/null 2> '" + errors_path + "'";

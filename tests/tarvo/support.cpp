@@ -1,6 +1,7 @@
 #include "tests/tarvo/support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,7 +46,17 @@ int CountLines(const std::string& line) {
   return n;
 }
 
-std::string TempPath(const std::string& name) { return kit::join_path(::testing::TempDir(), name); }
+// Each test has a folder of its own, so that tests may run side by side.
+std::string TestFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string folder = kit::join_path(::testing::TempDir(), "tarvo_tests");
+  mkdir(folder.c_str(), 0755);
+  folder = kit::join_path(folder, info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
+  mkdir(folder.c_str(), 0755);
+  return folder;
+}
+
+std::string TempPath(const std::string& name) { return kit::join_path(TestFolder(), name); }
 
 int RunScript(const std::string& script, std::string* messages) {
   plat::ensure_application();

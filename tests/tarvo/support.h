@@ -22,7 +22,8 @@ int CountLines(const std::string& line);
 // code; the stderr text of the run goes to `messages` when given.
 int RunScript(const std::string& script, std::string* messages = nullptr);
 
-// A file in the test's temporary folder.
+// The running test's own temporary folder, and a file in it.
+std::string TestFolder();
 std::string TempPath(const std::string& name);
 // Writes a 24-bit bitmap, top row first, from a colour function of (x, y).
 void WriteBitmap(const std::string& path, int width, int height,
