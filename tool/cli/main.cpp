@@ -1,4 +1,5 @@
 // `dravik`: the tool's conversion and ROM commands without a window.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,8 @@ void print_usage(FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write should fail with EFBIG and be reported, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) {
     print_usage(stderr);
     return dravik::cli::kExitUsage;

@@ -125,3 +125,52 @@ TEST_F(Cli, UnrecognisedInputSaysSo) {
 
 }  // namespace
 }  // namespace dravik::test
+
+namespace dravik::test {
+namespace {
+
+// A write that fails keeps the old output, leaves no partial file, says what
+// failed and exits non-zero.
+TEST_F(Cli, FailedWritesKeepTheOldOutput) {
+  std::vector<uint8_t> rgb(300 * 300 * 3, 0);
+  write_all(path("big.bmp"), kit::write_bmp_24(300, 300, rgb.data()));
+  write_all(path("old.c"), bytes_of({'o', 'l', 'd'}));
+  write_all(path("old.bpp"), bytes_of({7, 7}));
+  std::filesystem::create_directories(dir / "folder.bpp");
+
+  struct Case {
+    std::string command;
+    std::string kept;  // the file that must be unchanged, "" for none
+  } cases[] = {
+      // A file-size limit of 8 KiB: the C text of 300 x 300 at 8 bits is far larger.
+      {"ulimit -f 8; " + std::string(KIT_BINARY_DIR) + "/dravik convert " + q("big.bmp") + " -o " + q("old.c") +
+           " --bits 8 --force",
+       "old.c"},
+      {"ulimit -f 8; " + std::string(KIT_BINARY_DIR) + "/dravik convert " + q("big.bmp") + " -o " + q("old.bpp") +
+           " --bits 8 --force",
+       "old.bpp"},
+      {std::string(KIT_BINARY_DIR) + "/dravik convert " + q("big.bmp") + " -o " + q("folder.bpp") + " --force", ""},
+      {std::string(KIT_BINARY_DIR) + "/dravik convert " + q("big.bmp") + " -o " + q("missing/x.bpp"), ""},
+  };
+  for (const auto& c : cases) {
+    auto before = c.kept.empty() ? std::vector<uint8_t>{} : read_all(path(c.kept));
+    std::string command = "sh -c \"" + c.command + "\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buf[1024];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.command << "\n" << out;
+    EXPECT_NE(out.find("could not write"), std::string::npos) << c.command << "\n" << out;
+    if (!c.kept.empty()) {
+      EXPECT_EQ(read_all(path(c.kept)), before) << c.command;
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left: " << entry.path();
+}
+
+}  // namespace
+}  // namespace dravik::test
