@@ -189,5 +189,28 @@ TEST_F(RomCommands, Bin2cConvertsRefusesAndReplaces) {
   EXPECT_TRUE(has(edited.err, "could not start the text editor on out.c"));
 }
 
+// A ROM that cannot be written whole (a file-size limit standing in for a full
+// disk) leaves the previous pair of outputs as it was and says what failed.
+TEST_F(RomCommands, FailedWriteKeepsThePreviousPair) {
+  write_bytes(tmp / "small.data", pattern_bytes(100));
+  write_bytes(tmp / "r.faf", "<romfile name=\"r.bin\"> = <file name=\"small.data\">");
+  std::filesystem::create_directories(tmp / "out");
+  ASSERT_EQ(dravik({"rom", "r.faf", "-o", "out"}).code, 0);
+  const std::string old_rom = read_bytes(tmp / "out/r.bin");
+  const std::string old_header = read_bytes(tmp / "out/r.h");
+
+  // Now ask for 1 MiB of room under a 64 KiB limit.
+  write_bytes(tmp / "r.faf", "<romfile name=\"r.bin\" size=\"0x100000\"> = <file name=\"small.data\">");
+  std::string command = "ulimit -f 64; cd " + quoted(tmp.path()) + " && " + quoted(KIT_BINARY_DIR "/dravik") +
+                        " rom r.faf -o out >" + quoted(tmp / "stdout.txt") + " 2>" + quoted(tmp / "stderr.txt");
+  int status = std::system(("sh -c " + dravik::quoted(command)).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_FALSE(read_bytes(tmp / "stderr.txt").empty());
+  EXPECT_EQ(read_bytes(tmp / "out/r.bin"), old_rom);
+  EXPECT_EQ(read_bytes(tmp / "out/r.h"), old_header);
+  for (const auto& entry : std::filesystem::directory_iterator(tmp / "out"))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left: " << entry.path();
+}
+
 }  // namespace
 }  // namespace dravik
