@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "devices/common/app_event.h"
 #include "devices/organizer/button.h"
 #include "devices/organizer/device_images.h"
 

@@ -1,0 +1,146 @@
+#include "tests/devices/organizer/program/organizer_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <QImage>
+
+#include "platform/base/files.h"
+
+namespace {
+
+const std::string kProgram = std::string(KIT_BINARY_DIR) + "/Tarvo_DEMP_PDA";
+
+// LCD column 0 is face x 40, row 0 face y 62; the pen area starts at (38, 44).
+constexpr int kLcdX = 40, kLcdY = 62;
+constexpr int kUpperSilkY = 44 + 9, kLowerSilkY = 44 + 187;
+
+int SilkX(int column) { return 38 + 16 * column + 10; }
+
+}  // namespace
+
+std::string TestFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string folder = kit::join_path(::testing::TempDir(), "organizer_program_tests");
+  mkdir(folder.c_str(), 0755);
+  folder = kit::join_path(folder, info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
+  mkdir(folder.c_str(), 0755);
+  return folder;
+}
+
+std::string TestFile(const std::string& name) { return kit::join_path(TestFolder(), name); }
+
+RunOutcome RunOrganizer(const std::string& script, const std::string& fixedTime) {
+  const std::string scriptPath = TestFile("script.txt");
+  const std::string errorsPath = TestFile("errors.txt");
+  std::ofstream(scriptPath) << script;
+  const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen KIT_FIXED_TIME='" +
+                              fixedTime + "' timeout 180 '" + kProgram + "' --script '" + scriptPath +
+                              "' > /dev/null 2> '" + errorsPath + "'";
+  RunOutcome outcome;
+  const int status = std::system(command.c_str());
+  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errorsPath);
+  std::stringstream text;
+  text << in.rdbuf();
+  outcome.errors = text.str();
+  return outcome;
+}
+
+std::string TapLcd(int x, int y) {
+  return "click " + std::to_string(kLcdX + x) + " " + std::to_string(kLcdY + y) + "\n";
+}
+
+std::string TapSilk(int column, bool upper) {
+  return "click " + std::to_string(SilkX(column)) + " " + std::to_string(upper ? kUpperSilkY : kLowerSilkY) + "\n";
+}
+
+std::string DragSilk(int fromColumn, int toColumn, bool upper) {
+  const std::string y = std::to_string(upper ? kUpperSilkY : kLowerSilkY);
+  return "drag " + std::to_string(SilkX(fromColumn)) + " " + y + " " + std::to_string(SilkX(toColumn)) + " " + y +
+         "\n";
+}
+
+LcdPicture ReadLcd(const std::string& path) {
+  LcdPicture picture;
+  QImage image(QString::fromStdString(path));
+  if (image.isNull()) return picture;
+  image = image.convertToFormat(QImage::Format_RGB32);
+  picture.width = image.width();
+  picture.height = image.height();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb rgb = image.pixel(x, y);
+      const int gray = qRed(rgb);
+      const bool level = qGreen(rgb) == gray && qBlue(rgb) == gray && (255 - gray) % 17 == 0;
+      picture.levels.push_back(level ? (255 - gray) / 17 : -1);
+    }
+  }
+  return picture;
+}
+
+const std::vector<uint8_t>& DemoRom() {
+  static const std::vector<uint8_t> rom = [] {
+    auto bytes = kit::read_file(std::string(KIT_BINARY_DIR) + "/Rom");
+    return bytes ? *bytes : std::vector<uint8_t>{};
+  }();
+  return rom;
+}
+
+bool TextDrawnAt(const LcdPicture& lcd, int x, int y, const std::string& text, int fg, int bg,
+                 std::string* message) {
+  const std::vector<uint8_t>& rom = DemoRom();
+  if (rom.size() != 1048576 || lcd.width == 0) {
+    *message = "no ROM or no capture";
+    return false;
+  }
+  for (size_t i = 0; i < text.size();) {
+    const uint8_t first = static_cast<uint8_t>(text[i]);
+    size_t glyph = static_cast<size_t>(first) * 16;
+    int width = 8, bytesPerRow = 1;
+    if (first >= 0x80 && i + 1 < text.size()) {
+      const uint8_t second = static_cast<uint8_t>(text[i + 1]);
+      glyph = 4096 + static_cast<size_t>((first - 0xA1) * 94 + (second - 0xA1)) * 32;
+      width = 16;
+      bytesPerRow = 2;
+      i += 2;
+    } else {
+      i += 1;
+    }
+    for (int row = 0; row < 16; row++) {
+      for (int column = 0; column < width; column++) {
+        const uint8_t bits = rom[glyph + static_cast<size_t>(row * bytesPerRow + column / 8)];
+        const int expected = (bits & (0x80 >> (column % 8))) ? fg : bg;
+        const int px = x + column, py = y + row;
+        if (px >= lcd.width || py >= lcd.height || lcd.at(px, py) != expected) {
+          *message = "character " + std::to_string(i) + " differs at (" + std::to_string(px) + ", " +
+                     std::to_string(py) + ")";
+          return false;
+        }
+      }
+    }
+    x += width;
+  }
+  return true;
+}
+
+int GoldenDifference(const LcdPicture& lcd, const std::string& goldenName, const std::vector<MaskRect>& mask) {
+  const LcdPicture golden =
+      ReadLcd(std::string(KIT_SOURCE_DIR) + "/tests/devices/organizer/program/golden/" + goldenName);
+  if (golden.width == 0 || golden.width != lcd.width || golden.height != lcd.height) return -1;
+  int differing = 0;
+  for (int y = 0; y < lcd.height; y++) {
+    for (int x = 0; x < lcd.width; x++) {
+      bool masked = false;
+      for (const MaskRect& m : mask)
+        masked = masked || (x >= m.left && x < m.left + m.width && y >= m.top && y < m.top + m.height);
+      if (!masked && lcd.at(x, y) != golden.at(x, y)) differing++;
+    }
+  }
+  return differing;
+}

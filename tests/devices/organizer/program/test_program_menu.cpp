@@ -1,0 +1,71 @@
+// The popup menu of the organizer: About, Help, minimise, system reset, exit.
+#include <gtest/gtest.h>
+
+#include "platform/base/files.h"
+#include "tests/devices/organizer/program/organizer_run.h"
+
+namespace {
+
+// A right click on the body beside the LCD, choosing a command of menu 104.
+std::string Menu(int command) { return "rclick 14 160 " + std::to_string(command) + "\nwait 300\n"; }
+
+TEST(OrganizerMenu, AboutShowsTheProgramsMessage) {
+  const RunOutcome run = RunOrganizer("wait 300\n" + Menu(40002) + "exit\n");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  EXPECT_NE(run.errors.find("Tarvo_DEMP_PDA演示程序"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("[Tarvo_DEMP_PDA]"), std::string::npos) << run.errors;
+}
+
+TEST(OrganizerMenu, HelpAndUnknownCommandsDoNothing) {
+  const RunOutcome run = RunOrganizer("wait 300\n" + TapSilk(8, true) + "wait 300\n" + Menu(40003) +
+                                      "menu 40099\nwait 300\nlcd 1 after.png\nexit\n");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("Tarvo_DEMP_PDA"), std::string::npos) << run.errors;
+  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("after.png")), "calc_start.png"), 0);
+}
+
+TEST(OrganizerMenu, ExitClosesTheProgram) {
+  const RunOutcome run = RunOrganizer("wait 300\n" + Menu(40001) + "shot never.png\n");
+  EXPECT_EQ(run.code, 0) << run.errors;
+  EXPECT_FALSE(kit::file_exists(TestFile("never.png")));
+}
+
+TEST(OrganizerMenu, MinimiseKeepsTheProgramRunning) {
+  const RunOutcome run = RunOrganizer("wait 300\n" + Menu(40004) + "menu 40005\nwait 800\nlcd 1 after.png\nexit\n");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("after.png")), "desktop.png"), 0);
+}
+
+// A reset leaves the calculator for the desktop; the memory survives it.
+TEST(OrganizerMenu, ResetReturnsToTheDesktopAndKeepsTheCalculatorMemory) {
+  const RunOutcome run = RunOrganizer("wait 300\n" + TapSilk(8, true) + TapLcd(69, 95) + TapLcd(18, 143) +
+                                      Menu(40005) + "wait 800\nlcd 1 reset.png\n" + TapSilk(8, true) +
+                                      "wait 300\nlcd 1 reopened.png\n" + TapLcd(18, 95) +
+                                      "wait 300\nlcd 1 recalled.png\nexit\n");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("reset.png")), "desktop.png"), 0);
+  std::string message;
+  const LcdPicture reopened = ReadLcd(TestFile("reopened.png"));
+  EXPECT_TRUE(TextDrawnAt(reopened, 13, 10, "M", 15, 0, &message)) << message;
+  EXPECT_TRUE(TextDrawnAt(reopened, 132, 13, "0.", 15, 0, &message)) << message;
+  EXPECT_TRUE(TextDrawnAt(ReadLcd(TestFile("recalled.png")), 132, 13, "5.", 15, 0, &message)) << message;
+}
+
+// A reset while the test screen's caret is on show: when the test screen opens
+// again, nothing of the old caret is left where it stood.
+TEST(OrganizerMenu, ResetLeavesNoCaretBehind) {
+  std::string script = "wait 300\n";
+  for (int round = 0; round < 3; round++) {
+    // The pen going down at (100, 100) shows the caret there at once.
+    script += TapSilk(1, true) + "wait 300\n" + TapLcd(100, 100) + Menu(40005) + "wait 800\n";
+  }
+  script += TapSilk(1, true) + "wait 300\nlcd 1 reopened.png\nexit\n";
+  const RunOutcome run = RunOrganizer(script);
+  ASSERT_EQ(run.code, 0) << run.errors;
+  const LcdPicture lcd = ReadLcd(TestFile("reopened.png"));
+  ASSERT_EQ(lcd.width, 160);
+  for (int y = 100; y < 116; y++)
+    for (int x = 100; x < 102; x++) EXPECT_EQ(lcd.at(x, y), 0) << x << ", " << y;
+}
+
+}  // namespace
