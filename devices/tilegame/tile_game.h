@@ -31,6 +31,8 @@ struct TileGame {
   TarvoRect sources[TILE_SOURCES];
   int refresh;                         // screen refreshes still to ask for
   TileDrag drag;
+  SlideRun shown_run;                  // the held drag as last drawn
+  bool run_shown;                      // and not drawn over since
 };
 
 // Values of the device main's loop kept between passes.

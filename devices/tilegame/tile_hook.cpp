@@ -18,7 +18,7 @@ static void on_command(TarvoWindow window, int id) {
   }
 }
 
-static void on_mouse(plat::WParam wparam, plat::LParam lparam) {
+static void on_mouse(unsigned message, plat::WParam wparam, plat::LParam lparam) {
   // Signed coordinates: a drag that leaves the window to the left or the top
   // goes on in that direction.
   g_tile_input.y = plat::y_of(lparam);
@@ -30,6 +30,10 @@ static void on_mouse(plat::WParam wparam, plat::LParam lparam) {
   } else {
     g_tile_input.right = 0;
   }
+  // The pen wakes the device thread only inside the window: a drag that goes
+  // on outside it, and its release there, wake it from here.
+  bool left_button_message = message == plat::WM_LBUTTONDOWN || message == plat::WM_LBUTTONUP;
+  if (left_button_message || (wparam & plat::MK_LBUTTON)) Tarvo_WakeDevice();
 }
 
 plat::LResult tile_message_hook(TarvoWindow window, unsigned message, plat::WParam wparam,
@@ -43,7 +47,7 @@ plat::LResult tile_message_hook(TarvoWindow window, unsigned message, plat::WPar
     case plat::WM_LBUTTONUP:
     case plat::WM_RBUTTONDOWN:
     case plat::WM_RBUTTONUP:
-      on_mouse(wparam, lparam);
+      on_mouse(message, wparam, lparam);
       break;
     case TILE_MSG_NO_SHEET:
       plat::message_box(window, "Tarvo_MJ不能装入麻将图片IDB_MJ！", TILE_TITLE, plat::MB_ICONSTOP);

@@ -31,11 +31,30 @@ static void note_input(TileLoop& loop, int left, int right, int x, int y, int re
   }
 }
 
+// A held drag is drawn again only when the board was drawn over it or the run
+// moved, so that a window capture or refresh never meets it half drawn.
+static void draw_drag_if_changed(TileGame& game, const DragReport& report) {
+  if (report.show_run) {
+    const SlideRun& run = report.run;
+    const SlideRun& shown = game.shown_run;
+    bool same = game.run_shown && run.row == shown.row && run.column == shown.column &&
+                run.direction == shown.direction && run.length == shown.length &&
+                run.displacement == shown.displacement;
+    if (same) return;
+    game.shown_run = run;
+    game.run_shown = true;
+  } else {
+    game.run_shown = false;
+  }
+  draw_drag(game, report);
+}
+
 void tile_pass(TileGame& game, TileLoop& loop) {
   if (board_cleared(game.board)) {
     loop.pending = 0;
     game.refresh = 0;
     draw_board(game);
+    game.run_shown = false;
   } else {
     int left = g_tile_input.left;
     int right = g_tile_input.right;
@@ -45,17 +64,21 @@ void tile_pass(TileGame& game, TileLoop& loop) {
     if (loop.pending > 0) {
       loop.pending -= 1;
       draw_board(game);
+      game.run_shown = false;
     }
 
     update_marks(game.board);
     if (right && remove_marked_pair(game.board, x, y)) {
       game.refresh = 1;
+      // Tiles that the removed pair kept apart turn red at once.
+      update_marks(game.board);
       draw_board(game);
+      game.run_shown = false;
     }
     DragReport report = track_drag(game.board, game.drag, left != 0, x, y);
     if (report.refresh > 0) {
       game.refresh = report.refresh;
-      draw_drag(game, report);
+      draw_drag_if_changed(game, report);
     }
 
     if (game.refresh > 0) {
@@ -96,6 +119,7 @@ void tile_main() {
       // that was never grabbed: it ends here, and a button still held starts
       // a new one where the pointer is.
       game.drag.dragging = false;
+      game.run_shown = false;
     }
     g_tile_input.new_game = 0;
   }
