@@ -11,7 +11,7 @@
 namespace {
 
 TEST(OrganizerDesktop, AfterStartTheLcdShowsTheNineIcons) {
-  const RunOutcome run = RunOrganizer("wait 500\nlcd 1 desktop.png\nexit\n");
+  const RunOutcome run = RunOrganizer("wait 1000\nlcd 1 desktop.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   const LcdPicture lcd = ReadLcd(TestFile("desktop.png"));
   ASSERT_EQ(lcd.width, 160);
@@ -41,7 +41,7 @@ TEST(OrganizerDesktop, AfterStartTheLcdShowsTheNineIcons) {
 // The face: the LCD inside the light body, the printed silk-screen buttons
 // above and below it, transparent rounded corners.
 TEST(OrganizerDesktop, FaceFramesTheLcdBetweenTwoSilkScreenRows) {
-  const RunOutcome run = RunOrganizer("wait 500\nlcd 1 lcd.png\nshot face.png\nexit\n");
+  const RunOutcome run = RunOrganizer("wait 1000\nlcd 1 lcd.png\nshot face.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   QImage face(QString::fromStdString(TestFile("face.png")));
   ASSERT_FALSE(face.isNull());

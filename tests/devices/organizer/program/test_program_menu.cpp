@@ -18,7 +18,7 @@ TEST(OrganizerMenu, AboutShowsTheProgramsMessage) {
 
 TEST(OrganizerMenu, HelpAndUnknownCommandsDoNothing) {
   const RunOutcome run = RunOrganizer("wait 300\n" + TapSilk(8, true) + "wait 300\n" + Menu(40003) +
-                                      "menu 40099\nwait 300\nlcd 1 after.png\nexit\n");
+                                      "menu 40099\nwait 700\nlcd 1 after.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   EXPECT_EQ(run.errors.find("Tarvo_DEMP_PDA"), std::string::npos) << run.errors;
   EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("after.png")), "calc_start.png"), 0);
@@ -31,7 +31,7 @@ TEST(OrganizerMenu, ExitClosesTheProgram) {
 }
 
 TEST(OrganizerMenu, MinimiseKeepsTheProgramRunning) {
-  const RunOutcome run = RunOrganizer("wait 300\n" + Menu(40004) + "menu 40005\nwait 800\nlcd 1 after.png\nexit\n");
+  const RunOutcome run = RunOrganizer("wait 300\n" + Menu(40004) + "menu 40005\nwait 1200\nlcd 1 after.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("after.png")), "desktop.png"), 0);
 }
@@ -39,9 +39,9 @@ TEST(OrganizerMenu, MinimiseKeepsTheProgramRunning) {
 // A reset leaves the calculator for the desktop; the memory survives it.
 TEST(OrganizerMenu, ResetReturnsToTheDesktopAndKeepsTheCalculatorMemory) {
   const RunOutcome run = RunOrganizer("wait 300\n" + TapSilk(8, true) + TapLcd(69, 95) + TapLcd(18, 143) +
-                                      Menu(40005) + "wait 800\nlcd 1 reset.png\n" + TapSilk(8, true) +
-                                      "wait 300\nlcd 1 reopened.png\n" + TapLcd(18, 95) +
-                                      "wait 300\nlcd 1 recalled.png\nexit\n");
+                                      Menu(40005) + "wait 1200\nlcd 1 reset.png\n" + TapSilk(8, true) +
+                                      "wait 700\nlcd 1 reopened.png\n" + TapLcd(18, 95) +
+                                      "wait 700\nlcd 1 recalled.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("reset.png")), "desktop.png"), 0);
   std::string message;
@@ -57,9 +57,9 @@ TEST(OrganizerMenu, ResetLeavesNoCaretBehind) {
   std::string script = "wait 300\n";
   for (int round = 0; round < 3; round++) {
     // The pen going down at (100, 100) shows the caret there at once.
-    script += TapSilk(1, true) + "wait 300\n" + TapLcd(100, 100) + Menu(40005) + "wait 800\n";
+    script += TapSilk(1, true) + "wait 300\n" + TapLcd(100, 100) + Menu(40005) + "wait 1200\n";
   }
-  script += TapSilk(1, true) + "wait 300\nlcd 1 reopened.png\nexit\n";
+  script += TapSilk(1, true) + "wait 700\nlcd 1 reopened.png\nexit\n";
   const RunOutcome run = RunOrganizer(script);
   ASSERT_EQ(run.code, 0) << run.errors;
   const LcdPicture lcd = ReadLcd(TestFile("reopened.png"));

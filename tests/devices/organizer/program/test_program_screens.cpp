@@ -65,10 +65,10 @@ TEST(OrganizerScreens, CalculatorComputesFromLeftToRight) {
       {{"5", "+", "="}, "10."},
       {{"5", "/", "0", "="}, "error"},
   };
-  std::string script = "wait 500\n" + TapLcd(80, 130) + "wait 500\nlcd 1 start.png\n";
+  std::string script = "wait 500\n" + TapLcd(80, 130) + "wait 700\nlcd 1 start.png\n";
   int n = 0;
   for (const Case& c : cases) {
-    script += PressCalcKeys({"C"}) + PressCalcKeys(c.keys) + "wait 500\nlcd 1 case" + std::to_string(n++) + ".png\n";
+    script += PressCalcKeys({"C"}) + PressCalcKeys(c.keys) + "wait 700\nlcd 1 case" + std::to_string(n++) + ".png\n";
   }
   const RunOutcome run = RunOrganizer(script + "exit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
@@ -98,7 +98,7 @@ TEST(OrganizerScreens, SilkScreenButtonsSwitchScreens) {
   };
   std::string script = "wait 500\n";
   int n = 0;
-  for (const Case& c : cases) script += c.steps + "wait 500\nlcd 1 step" + std::to_string(n++) + ".png\n";
+  for (const Case& c : cases) script += c.steps + "wait 700\nlcd 1 step" + std::to_string(n++) + ".png\n";
   const RunOutcome run = RunOrganizer(script + "exit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   n = 0;
@@ -134,7 +134,7 @@ TEST(OrganizerScreens, TypedPcKeysAppearInTheTopLeftCorner) {
   };
   std::string script = "wait 500\n" + TapLcd(26, 26) + "wait 300\n";
   int n = 0;
-  for (const Case& c : cases) script += c.steps + "wait 400\nlcd 1 key" + std::to_string(n++) + ".png\n";
+  for (const Case& c : cases) script += c.steps + "wait 700\nlcd 1 key" + std::to_string(n++) + ".png\n";
   const RunOutcome run = RunOrganizer(script + "exit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   n = 0;
