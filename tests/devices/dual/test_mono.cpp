@@ -195,4 +195,13 @@ TEST_F(DualMono, TextReadsOneAndTwoByteCodesAndStops) {
   }
 }
 
+TEST_F(DualMono, ShorterTextLeavesTheEndOfTheLongerOne) {
+  // The clock line is drawn over itself and never cleared: 59 seconds then 0.
+  Mono_DrawText(0, 4, "9:59");
+  Mono_DrawText(0, 4, "9:0");
+  MonoPicture want = Cells(rom_, {'9', ':', '0'});
+  PutGlyph(want, 24, 4, 8, RomAsciiGlyph(rom_, '9'));
+  EXPECT_EQ(FromFrameBuffer(SubLcdBuffer).on, want.on);
+}
+
 }  // namespace
