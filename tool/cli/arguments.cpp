@@ -1,6 +1,8 @@
 #include "tool/cli/arguments.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace dravik::cli {
 
@@ -55,6 +57,33 @@ Arguments parse_arguments(int argc, char** argv, const std::vector<std::string>&
     }
   }
   return args;
+}
+
+int read_command_arguments(const char* command, const char* usage, int argc, char** argv,
+                           const std::vector<std::string>& with_value, const std::vector<std::string>& flags,
+                           const char* operand, const char* output, Arguments& args) {
+  auto fail = [&](const std::string& why) {
+    std::fprintf(stderr, "dravik %s: %s\n%s", command, why.c_str(), usage);
+    return 2;
+  };
+  for (int i = 0; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+  }
+  std::vector<std::string> valued = with_value;
+  if (output) {
+    valued.push_back("-o");
+    if (argc > 0 && !std::strcmp(argv[argc - 1], "-o")) return fail(std::string("-o needs a ") + output);
+  }
+  args = parse_arguments(argc, argv, valued, flags);
+  if (!args.error.empty()) return fail(args.error);
+  if (args.positional.empty()) return fail(std::string("no ") + operand + " given");
+  if (args.positional.size() > 1) return fail(std::string("only one ") + operand + " can be given");
+  if (output && (!args.value("-o") || args.value("-o")->empty()))
+    return fail(std::string("no output ") + output + " given: name it with -o");
+  return -1;
 }
 
 }  // namespace dravik::cli

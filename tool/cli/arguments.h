@@ -20,4 +20,12 @@ struct Arguments {
 Arguments parse_arguments(int argc, char** argv, const std::vector<std::string>& with_value,
                           const std::vector<std::string>& flags);
 
+// The shape every subcommand shares: one operand (an input file, a folder, ...),
+// "-o OUTPUT" when `output` names what it is ("file", "folder"; nullptr for none),
+// options with values and flags. Prints the usage for --help (returns 0) or a usage
+// error that names the command (returns 2); returns -1 when the command should go on.
+int read_command_arguments(const char* command, const char* usage, int argc, char** argv,
+                           const std::vector<std::string>& with_value, const std::vector<std::string>& flags,
+                           const char* operand, const char* output, Arguments& args);
+
 }  // namespace dravik::cli

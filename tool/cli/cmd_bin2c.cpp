@@ -1,10 +1,10 @@
 // dravik bin2c IN -o OUT.c [--edit]
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "platform/base/files.h"
+#include "tool/cli/arguments.h"
 #include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
 #include "tool/rom/binary_to_c.h"
@@ -19,35 +19,16 @@ const char kUsage[] =
     "  -o OUT.c  the C file to write\n"
     "  --edit    open it in the text editor afterwards\n";
 
-int usage_error(const char* why) {
-  std::fprintf(stderr, "dravik bin2c: %s\n%s", why, kUsage);
-  return kExitUsage;
-}
-
 }  // namespace
 
 int cmd_bin2c(int argc, char** argv) {
-  std::optional<std::string> in, out;
+  Arguments args;
+  if (int code = read_command_arguments("bin2c", kUsage, argc, argv, {}, {"--edit"}, "input file", "file", args);
+      code >= 0)
+    return code;
   CliInteraction cli;
-  for (int i = 0; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      std::fputs(kUsage, stdout);
-      return kExitOk;
-    } else if (!std::strcmp(argv[i], "-o")) {
-      if (i + 1 >= argc) return usage_error("-o needs a file name");
-      out = argv[++i];
-    } else if (!std::strcmp(argv[i], "--edit")) {
-      cli.edit = true;
-    } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-      return usage_error((std::string("unknown option ") + argv[i]).c_str());
-    } else if (in) {
-      return usage_error("only one input file can be given");
-    } else {
-      in = argv[i];
-    }
-  }
-  if (!in) return usage_error("no input file given");
-  if (!out) return usage_error("no output file given (-o OUT.c)");
+  cli.edit = args.has("--edit");
+  const std::optional<std::string> in = args.positional[0], out = args.value("-o");
   if (!kit::file_size(*in)) {
     std::fprintf(stderr, "dravik bin2c: cannot read %s\n", in->c_str());
     return kExitRefused;

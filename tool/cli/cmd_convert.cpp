@@ -62,16 +62,13 @@ int usage_error(const std::string& what) {
 }  // namespace
 
 int cmd_convert(int argc, char** argv) {
-  Arguments args = parse_arguments(argc, argv, {"-o", "--scan", "--bits", "--thresholds"},
-                                   {"--no-header", "--reverse", "--force", "--edit", "--help", "-h"});
-  if (args.has("--help") || args.has("-h")) {
-    std::fputs(kConvertHelp, stdout);
-    return kExitOk;
-  }
-  if (!args.error.empty()) return usage_error(args.error);
-  if (args.positional.size() != 1) return usage_error("give exactly one input file");
-  auto out = args.value("-o");
-  if (!out || out->empty()) return usage_error("give the output file with -o OUT");
+  Arguments args;
+  if (int code = read_command_arguments("convert", kConvertHelp, argc, argv, {"--scan", "--bits", "--thresholds"},
+                                        {"--no-header", "--reverse", "--force", "--edit"}, "input file", "file",
+                                        args);
+      code >= 0)
+    return code;
+  const std::optional<std::string> out = args.value("-o");
   const bool to_bpp = ends_with_ci(*out, ".bpp");
   const bool to_c = ends_with_ci(*out, ".c");
   if (!to_bpp && !to_c) return usage_error("the output file must end in .bpp or .c");

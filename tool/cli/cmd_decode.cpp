@@ -24,19 +24,12 @@ const char kDecodeHelp[] =
 }  // namespace
 
 int cmd_decode(int argc, char** argv) {
-  Arguments args = parse_arguments(argc, argv, {"-o"}, {"--force", "--help", "-h"});
-  if (args.has("--help") || args.has("-h")) {
-    std::fputs(kDecodeHelp, stdout);
-    return kExitOk;
-  }
-  auto usage = [](const char* what) {
-    std::fprintf(stderr, "dravik decode: %s\n(see 'dravik decode --help')\n", what);
-    return kExitUsage;
-  };
-  if (!args.error.empty()) return usage(args.error.c_str());
-  if (args.positional.size() != 1) return usage("give exactly one input file");
-  auto out = args.value("-o");
-  if (!out || out->empty()) return usage("give the output picture with -o OUT.png");
+  Arguments args;
+  if (int code = read_command_arguments("decode", kDecodeHelp, argc, argv, {}, {"--force"}, "input file", "picture",
+                                        args);
+      code >= 0)
+    return code;
+  const std::optional<std::string> out = args.value("-o");
 
   CliInteraction ui;
   ui.force = args.has("--force");

@@ -1,10 +1,10 @@
 // dravik faf-folder DIR -o OUT.faf [--force] [--edit]
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "platform/base/files.h"
+#include "tool/cli/arguments.h"
 #include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
 #include "tool/rom/faf_generators.h"
@@ -20,37 +20,18 @@ const char kUsage[] =
     "  --force     replace an existing OUT.faf\n"
     "  --edit      open it in the text editor afterwards\n";
 
-int usage_error(const char* why) {
-  std::fprintf(stderr, "dravik faf-folder: %s\n%s", why, kUsage);
-  return kExitUsage;
-}
-
 }  // namespace
 
 int cmd_faf_folder(int argc, char** argv) {
-  std::optional<std::string> folder, out;
+  Arguments args;
+  if (int code = read_command_arguments("faf-folder", kUsage, argc, argv, {}, {"--force", "--edit"}, "folder",
+                                        "file", args);
+      code >= 0)
+    return code;
   CliInteraction cli;
-  for (int i = 0; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      std::fputs(kUsage, stdout);
-      return kExitOk;
-    } else if (!std::strcmp(argv[i], "-o")) {
-      if (i + 1 >= argc) return usage_error("-o needs a file name");
-      out = argv[++i];
-    } else if (!std::strcmp(argv[i], "--force")) {
-      cli.force = true;
-    } else if (!std::strcmp(argv[i], "--edit")) {
-      cli.edit = true;
-    } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-      return usage_error((std::string("unknown option ") + argv[i]).c_str());
-    } else if (folder) {
-      return usage_error("only one folder can be given");
-    } else {
-      folder = argv[i];
-    }
-  }
-  if (!folder) return usage_error("no folder given");
-  if (!out) return usage_error("no output file given (-o OUT.faf)");
+  cli.force = args.has("--force");
+  cli.edit = args.has("--edit");
+  const std::optional<std::string> folder = args.positional[0], out = args.value("-o");
   if (!kit::folder_exists(*folder)) {
     std::fprintf(stderr, "dravik faf-folder: cannot list %s\n", folder->c_str());
     return kExitRefused;

@@ -1,9 +1,9 @@
 // dravik faf-sample OUT.faf [--force] [--edit]
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
+#include "tool/cli/arguments.h"
 #include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
 #include "tool/rom/faf_generators.h"
@@ -17,33 +17,18 @@ const char kUsage[] =
     "  --force  replace an existing OUT.faf\n"
     "  --edit   open it in the text editor afterwards\n";
 
-int usage_error(const char* why) {
-  std::fprintf(stderr, "dravik faf-sample: %s\n%s", why, kUsage);
-  return kExitUsage;
-}
-
 }  // namespace
 
 int cmd_faf_sample(int argc, char** argv) {
-  std::optional<std::string> out;
+  Arguments args;
+  if (int code = read_command_arguments("faf-sample", kUsage, argc, argv, {}, {"--force", "--edit"},
+                                        "output file", nullptr, args);
+      code >= 0)
+    return code;
   CliInteraction cli;
-  for (int i = 0; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      std::fputs(kUsage, stdout);
-      return kExitOk;
-    } else if (!std::strcmp(argv[i], "--force")) {
-      cli.force = true;
-    } else if (!std::strcmp(argv[i], "--edit")) {
-      cli.edit = true;
-    } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-      return usage_error((std::string("unknown option ") + argv[i]).c_str());
-    } else if (out) {
-      return usage_error("only one output file can be given");
-    } else {
-      out = argv[i];
-    }
-  }
-  if (!out) return usage_error("no output file given");
+  cli.force = args.has("--force");
+  cli.edit = args.has("--edit");
+  const std::optional<std::string> out = args.positional[0];
 
   set_interaction(&cli);
   bool written = write_sample_description(*out);

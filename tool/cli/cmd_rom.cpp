@@ -1,10 +1,10 @@
 // dravik rom DESC.faf -o OUTDIR [--edit]
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "platform/base/files.h"
+#include "tool/cli/arguments.h"
 #include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
 #include "tool/rom/rom_builder.h"
@@ -20,35 +20,16 @@ const char kUsage[] =
     "  -o OUTDIR  the output folder (it must exist)\n"
     "  --edit     open the index header in the text editor afterwards\n";
 
-int usage_error(const char* why) {
-  std::fprintf(stderr, "dravik rom: %s\n%s", why, kUsage);
-  return kExitUsage;
-}
-
 }  // namespace
 
 int cmd_rom(int argc, char** argv) {
-  std::optional<std::string> description, out_folder;
+  Arguments args;
+  if (int code = read_command_arguments("rom", kUsage, argc, argv, {}, {"--edit"}, "description", "folder", args);
+      code >= 0)
+    return code;
   CliInteraction cli;
-  for (int i = 0; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      std::fputs(kUsage, stdout);
-      return kExitOk;
-    } else if (!std::strcmp(argv[i], "-o")) {
-      if (i + 1 >= argc) return usage_error("-o needs a folder");
-      out_folder = argv[++i];
-    } else if (!std::strcmp(argv[i], "--edit")) {
-      cli.edit = true;
-    } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
-      return usage_error((std::string("unknown option ") + argv[i]).c_str());
-    } else if (description) {
-      return usage_error("only one description can be run");
-    } else {
-      description = argv[i];
-    }
-  }
-  if (!description) return usage_error("no description given");
-  if (!out_folder) return usage_error("no output folder given (-o OUTDIR)");
+  cli.edit = args.has("--edit");
+  const std::optional<std::string> description = args.positional[0], out_folder = args.value("-o");
   if (!kit::folder_exists(*out_folder)) {
     std::fprintf(stderr, "dravik rom: %s is not a folder\n", out_folder->c_str());
     return kExitRefused;
