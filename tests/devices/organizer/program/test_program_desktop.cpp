@@ -1,5 +1,10 @@
 // The organizer after start: its desktop on the LCD and its face.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <QImage>
 
@@ -67,6 +72,24 @@ TEST(OrganizerDesktop, FaceFramesTheLcdBetweenTwoSilkScreenRows) {
       EXPECT_GT(printed, 56 + 8) << "column " << column << " row at " << top;
     }
   }
+}
+
+// A copy of the program in a folder whose own folder and parent hold no Rom:
+// the library's message, then the program ends without running a step.
+TEST(OrganizerDesktop, WithoutTheRomFileTheProgramEndsWithTheLibrarysMessage) {
+  const std::string folder = TestFolder() + "/alone";
+  const std::string copy = folder + "/Tarvo_DEMP_PDA";
+  std::ofstream(TestFile("script.txt")) << "wait 300\nshot never.png\n";
+  const std::string command = "mkdir -p '" + folder + "' && cp '" + std::string(KIT_BINARY_DIR) +
+                              "/Tarvo_DEMP_PDA' '" + copy + "' && cd '" + folder +
+                              "' && env QT_QPA_PLATFORM=offscreen timeout 180 ./Tarvo_DEMP_PDA --script '" +
+                              TestFile("script.txt") + "' > /dev/null 2> '" + TestFile("errors.txt") + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  std::stringstream errors;
+  errors << std::ifstream(TestFile("errors.txt")).rdbuf();
+  EXPECT_NE(errors.str().find("message box [Tarvo]: Tarvo不能打开ROM文件！"), std::string::npos) << errors.str();
+  EXPECT_FALSE(std::ifstream(folder + "/never.png").good());
 }
 
 }  // namespace
