@@ -26,16 +26,25 @@ std::optional<uint64_t> file_size(const std::string& path) {
   return static_cast<uint64_t>(st.st_size);
 }
 
-std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t max_bytes) {
+namespace {
+
+mode_t current_umask() {
+  mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
+}
+
+// Reads up to `limit` bytes of a regular file; nullopt when it is not one, or when
+// `whole` is asked and the file is larger than the limit.
+std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path, uint64_t limit, bool whole) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<uint64_t>(st.st_size) > max_bytes) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (whole && static_cast<uint64_t>(st.st_size) > limit)) {
     ::close(fd);
     return std::nullopt;
   }
-  std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+  std::vector<uint8_t> data(static_cast<size_t>(std::min<uint64_t>(limit, static_cast<uint64_t>(st.st_size))));
   size_t got = 0;
   while (got < data.size()) {
     ssize_t n = ::read(fd, data.data() + got, data.size() - got);
@@ -48,33 +57,14 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t 
   return data;
 }
 
-namespace {
-mode_t current_umask() {
-  mode_t m = ::umask(0);
-  ::umask(m);
-  return m;
-}
 }  // namespace
 
+std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t max_bytes) {
+  return read_regular_file(path, max_bytes, true);
+}
+
 std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::vector<uint8_t> data(max_bytes);
-  size_t got = 0;
-  while (got < data.size()) {
-    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  data.resize(got);
-  return data;
+  return read_regular_file(path, max_bytes, false);
 }
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
