@@ -25,6 +25,10 @@ std::string Click(int code) {
   return "click " + std::to_string(k.x + k.width / 2) + " " + std::to_string(k.y + k.height / 2) + "\n";
 }
 
+// Runs the program's description and main with a script; the main gets time
+// to set its handlers before the first step.
+int RunSteps(const std::string& steps) { return RunScript("wait 300\n" + steps); }
+
 class DualDevice : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +92,7 @@ Snapshot RunAndSnapshot(const std::string& steps = "wait 100\n") {
     Dual_Init();
     Tarvo_SetMessageHook(SnapshotHook);
   };
-  EXPECT_EQ(RunScript(steps + "menu 40003\nexit\n"), 0);
+  EXPECT_EQ(RunSteps(steps + "menu 40003\nexit\n"), 0);
   return g_snapshot;
 }
 
@@ -171,14 +175,14 @@ int DifferingRowsOutsideClock(const MonoPicture& a, const MonoPicture& b) {
 }
 
 TEST_F(DualDevice, GreetingOnTheSmallDisplayAndTheLargeOneBlank) {
-  ASSERT_EQ(RunScript("wait 100\nexit\n"), 0);
+  ASSERT_EQ(RunSteps("wait 100\nexit\n"), 0);
   EXPECT_EQ(DifferingRowsOutsideClock(FromFrameBuffer(SubLcdBuffer), Greeting()), 0);
   for (uint8_t byte : MainLcdBuffer) ASSERT_EQ(byte, 0);
 }
 
 TEST_F(DualDevice, KeyReportOverTheKeyPicture) {
   for (int code : {23, 0, 11, 51}) {
-    ASSERT_EQ(RunScript(Click(code) + "exit\n"), 0);
+    ASSERT_EQ(RunSteps(Click(code) + "exit\n"), 0);
     MonoPicture want;
     PutPicture(want, KeyPicture);
     PutAscii(want, DemoRom(), 16, 0, "Key" + std::to_string(code) + " press");
@@ -208,7 +212,7 @@ int LocalMonth() {
 
 TEST_F(DualDevice, ClockLineOnceASecond) {
   const int before = LocalMonth();
-  ASSERT_EQ(RunScript("wait 2500\nexit\n"), 0);
+  ASSERT_EQ(RunSteps("wait 2500\nexit\n"), 0);
   const int after = LocalMonth();
   const MonoPicture shown = FromFrameBuffer(SubLcdBuffer);
   EXPECT_TRUE(ClockLineShowsMonth(shown, before) || ClockLineShowsMonth(shown, after));
@@ -226,7 +230,7 @@ TEST_F(DualDevice, TypedCharactersEchoAtTheTopLeft) {
       {"Z", 8, RomAsciiGlyph(DemoRom(), 'Z')},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(RunScript(std::string("type ") + c.typed + "\nexit\n"), 0);
+    ASSERT_EQ(RunSteps(std::string("type ") + c.typed + "\nexit\n"), 0);
     MonoPicture want = Greeting();
     PutGlyph(want, 0, 0, c.width, c.glyph);
     EXPECT_EQ(DifferingRowsOutsideClock(FromFrameBuffer(SubLcdBuffer), want), 0) << c.typed;
@@ -247,7 +251,7 @@ TEST_F(DualDevice, MenuMinimiseAboutAndHelp) {
     Dual_Init();
     Tarvo_SetMessageHook(RecordingHook);
   };
-  ASSERT_EQ(RunScript(Click(23) + "rclick 200 200 40002\nrclick 200 200 40003\nwait 50\n"
+  ASSERT_EQ(RunSteps(Click(23) + "rclick 200 200 40002\nrclick 200 200 40003\nwait 50\n"
                       "rclick 200 200 40004\nwait 50\nexit\n"),
             0);
   EXPECT_EQ(CountLines("command 40002 shown"), 1);
@@ -272,7 +276,7 @@ TEST_F(DualDevice, MenuResetRedrawsTheGreeting) {
 TEST_F(DualDevice, MenuExitCloses) {
   const std::string never = TempPath("never.png");
   std::remove(never.c_str());
-  ASSERT_EQ(RunScript("rclick 200 200 40001\nshot " + never + "\n"), 0);
+  ASSERT_EQ(RunSteps("rclick 200 200 40001\nshot " + never + "\n"), 0);
   EXPECT_FALSE(kit::file_exists(never));
 }
 

@@ -28,7 +28,7 @@ struct Outcome {
 Outcome RunDual(const std::string& script) {
   const std::string script_path = TempPath("dual_script.txt");
   const std::string errors_path = TempPath("dual_errors.txt");
-  std::ofstream(script_path) << script;
+  std::ofstream(script_path) << "wait 300\n" << script;  // the main sets its handlers first
   const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen timeout 120 '" +
                               kProgram + "' --script '" + script_path + "' > /dev/null 2> '" +
                               errors_path + "'";
