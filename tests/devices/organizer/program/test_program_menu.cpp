@@ -1,5 +1,9 @@
 // The popup menu of the organizer: About, Help, minimise, system reset, exit.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "platform/base/files.h"
 #include "tests/devices/organizer/program/organizer_run.h"
@@ -66,6 +70,20 @@ TEST(OrganizerMenu, ResetLeavesNoCaretBehind) {
   ASSERT_EQ(lcd.width, 160);
   for (int y = 100; y < 116; y++)
     for (int x = 100; x < 102; x++) EXPECT_EQ(lcd.at(x, y), 0) << x << ", " << y;
+}
+
+// Random clicks, drags, keys and menu choices never bring the program down.
+TEST(OrganizerMenu, GremlinsEndCleanly) {
+  for (int seed : {11, 12, 13}) {
+    const std::string script = TestFile("end.txt");
+    std::ofstream(script) << "wait 100\nexit\n";
+    const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen timeout 180 '" +
+                                std::string(KIT_BINARY_DIR) + "/Tarvo_DEMP_PDA' --gremlins " + std::to_string(seed) +
+                                " 300 --script '" + script + "' > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "seed " << seed;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "seed " << seed;
+  }
 }
 
 }  // namespace
