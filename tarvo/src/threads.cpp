@@ -85,6 +85,12 @@ void Tarvo_WakeDevice() {
 void Tarvo_UpdateScreen() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
+  // During start-up (keys registered at speed 0) there is no tick thread yet: the
+  // first refresh after start-up shows everything.
+  if (!t->tick_thread) {
+    t->dirty = 1;
+    return;
+  }
   int16_t suspended = 0;
   if (t->tick_state.compare_exchange_strong(suspended, 1)) {
     t->tick_thread->resume();

@@ -170,6 +170,21 @@ TEST(TarvoKeys, ThreeHundredAndOneDeclaredGiveThreeHundred) {
   EXPECT_EQ(g_tarvo->keys.back().code, 299);
 }
 
+// At speed 0 a key image is drawn on demand; registering keys during start-up,
+// before the tick thread exists, must not try to wake it.
+TEST(TarvoKeys, KeysDeclaredAtSpeedZero) {
+  MakeButtons();
+  g_test_init = [] {
+    Tarvo_SetWindow(100, 80, 1, "speed zero");
+    Tarvo_SetSpeed(0);
+    Tarvo_SetButtonBitmap(g_buttons.c_str());
+    Tarvo_SetMain(KeyMain);
+    Tarvo_AddKey(10, 10, 0, 0, 20, 0, 10, 10, 5);
+  };
+  ASSERT_EQ(RunScript("click 15 15\nwait 50\nexit\n"), 0);
+  EXPECT_EQ(g_tarvo->keys.size(), 1u);
+}
+
 TEST(TarvoKeys, NoButtonBitmapNoKeys) {
   g_test_init = [] {
     Tarvo_SetWindow(100, 80, 1, "none");
