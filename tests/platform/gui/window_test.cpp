@@ -117,8 +117,7 @@ TEST(ForcedStopInLayer, LockedSurfaceIsUnlockedBeforeTheThreadEnds) {
       while (!may_finish) lock.put_pixel(1, 1, 5);
     }
     lock_of_surfaces.release();
-    for (;;) {
-    }
+    for (;;) drawing = true;
   });
   ASSERT_TRUE(pump_until([&] { return drawing.load(); }));
   std::thread stopper([&] { thread->stop(); });

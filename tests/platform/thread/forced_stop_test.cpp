@@ -155,8 +155,7 @@ TEST(ForcedStop, DestroyingTheHandleStopsTheThread) {
   {
     auto thread = plat::Thread::start([&] {
       started = true;
-      for (;;) {
-      }
+      for (;;) started = true;
     });
     ASSERT_TRUE(wait_until([&] { return started.load(); }));
   }
