@@ -16,6 +16,8 @@ int fuzz_bpp_file(const uint8_t* data, size_t size);
 int fuzz_c_picture(const uint8_t* data, size_t size);
 // The bytes are a ROM description beside two small data files; outputs go to a scratch folder.
 int fuzz_rom_description(const uint8_t* data, size_t size);
+// The simulator's script reader, and the gremlins made from the first bytes.
+int fuzz_script_parser(const uint8_t* data, size_t size);
 
 struct Target {
   const char* name;
@@ -24,7 +26,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"bmp_reader", fuzz_bmp_reader},   {"open_picture", fuzz_open_picture},
     {"bpp_file", fuzz_bpp_file},       {"c_picture", fuzz_c_picture},
-    {"rom_description", fuzz_rom_description},
+    {"rom_description", fuzz_rom_description}, {"script_parser", fuzz_script_parser},
 };
 
 }  // namespace kit::fuzz

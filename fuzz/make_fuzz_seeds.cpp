@@ -142,5 +142,10 @@ int main(int argc, char** argv) {
   put("rom_description", "edge", text("<rom name=\"r.bin\"> = <data size=\"0X1f\" name=\"a.bin\"> + <x name=\"b.bin\" "
                                       "address=\"12abc\"><file name=\"ignored\">"));
   put("rom_description", "missing", text("<romfile name=\"r\">=<file name=\"a.bin\">+<file name=\"none.bin\">"));
+  put("script_parser", "steps",
+      text("# a walk through every step\nmove 10 20\ndown 10 20\nup 12 22\nclick 5 5\ndrag 1 1 30 30 40 2\n"
+           "rclick 7 8 40015\nkey enter\nkey f12\ntype 中文 abc\nmenu 40001\nwait 25\nshot a.png\n"
+           "lcd 2 b.png\nreset\nexit\n"));
+  put("script_parser", "errors", text("click 1\nkey nosuchkey\nlcd 3 x.png\nwait -1\n"));
   return 0;
 }

@@ -1,0 +1,35 @@
+// Fuzz target of the simulator's script reader: any text gives steps or an
+// error that names a line, never a crash; and gremlin steps stay inside the face.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_targets.h"
+#include "tarvo/src/script.h"
+
+namespace kit::fuzz {
+
+int fuzz_script_parser(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<TarvoStep> steps;
+  std::string error;
+  if (!Tarvo_ParseScript(text, steps, error)) {
+    if (error.rfind("script line ", 0) != 0) std::abort();
+    return 0;
+  }
+  for (const TarvoStep& step : steps)
+    if (step.line <= 0) std::abort();
+  if (size >= 4) {
+    const int width = 1 + data[0] % 64, height = 1 + data[1] % 64;
+    std::vector<TarvoStep> gremlins;
+    Tarvo_AddGremlins(gremlins, data[2], data[3] % 32, width, height);
+    for (const TarvoStep& step : gremlins)
+      if (step.kind != TarvoStepKind::Key && step.kind != TarvoStepKind::Chars &&
+          step.kind != TarvoStepKind::Wait &&
+          (step.point.x < 0 || step.point.y < 0 || step.point.x >= width || step.point.y >= height))
+        std::abort();
+  }
+  return 0;
+}
+
+}  // namespace kit::fuzz
