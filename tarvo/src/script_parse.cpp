@@ -99,18 +99,24 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
       }
       return true;
     };
+    // Face coordinates are 16-bit in the messages; larger ones would also make a
+    // drag path of millions of steps.
+    auto coordinates = [&](size_t from, size_t count, std::vector<int>& out) {
+      if (!ints(from, count, out)) return false;
+      return std::all_of(out.begin(), out.end(), [](int c) { return c >= -32768 && c <= 32767; });
+    };
     std::vector<int> v;
     TarvoStep step;
     step.line = line;
     if (verb == "move" || verb == "down" || verb == "up" || verb == "click") {
-      if (words.size() != 3 || !ints(1, 2, v)) return fail(verb + " needs X Y");
+      if (words.size() != 3 || !coordinates(1, 2, v)) return fail(verb + " needs X Y (-32768..32767)");
       const plat::Point p{v[0], v[1]};
       if (verb == "move") steps.push_back({TarvoStepKind::Move, line, p, 0, {}});
       if (verb == "down" || verb == "click") steps.push_back({TarvoStepKind::Down, line, p, 0, {}});
       if (verb == "up" || verb == "click") steps.push_back({TarvoStepKind::Up, line, p, 0, {}});
     } else if (verb == "drag") {
       const size_t n = words.size() - 1;
-      if (n < 4 || n % 2 != 0 || !ints(1, n, v)) return fail("drag needs X1 Y1 X2 Y2 [X Y ...]");
+      if (n < 4 || n % 2 != 0 || !coordinates(1, n, v)) return fail("drag needs X1 Y1 X2 Y2 [X Y ...]");
       plat::Point at{v[0], v[1]};
       steps.push_back({TarvoStepKind::Down, line, at, 0, {}});
       for (size_t i = 2; i < n; i += 2) {
@@ -120,7 +126,8 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
       }
       steps.push_back({TarvoStepKind::Up, line, at, 0, {}});
     } else if (verb == "rclick") {
-      if ((words.size() != 3 && words.size() != 4) || !ints(1, words.size() - 1, v))
+      if ((words.size() != 3 && words.size() != 4) || !coordinates(1, 2, v) ||
+          !ints(1, words.size() - 1, v))
         return fail("rclick needs X Y [COMMAND]");
       const plat::Point p{v[0], v[1]};
       steps.push_back({TarvoStepKind::RightDown, line, p, 0, {}});

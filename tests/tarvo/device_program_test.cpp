@@ -80,6 +80,9 @@ TEST(TarvoDeviceProgram, ScriptErrorsNameTheLine) {
       {"# comment\n\njump 1 2\n", "script line 3"},
       {"lcd 3 x.png\n", "script line 1"},
       {"key NoSuchKey\n", "script line 1"},
+      // Coordinates beyond 16 bits would make a path of millions of steps.
+      {"wait 1\ndrag 1 1 30 83040015\n", "script line 2"},
+      {"rclick 40000 1\n", "script line 1"},
   };
   for (const Case& c : cases) {
     const Outcome o = RunDevice(c.script);
