@@ -14,13 +14,16 @@
 # A file is named by its base name; "NAME=path" gives it another. Menus,
 # dialogs and accelerator tables are C++ tables registered by number
 # (platform/gui/resources.h); list their .cpp files in SOURCES or RESOURCES.
-function(tarvo_add_device_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;LIBS" ${ARGN})
+# tarvo_embed_resources(OUT_VAR NAME RESOURCES...)
+# The embedding of tarvo_add_device_program on its own, for tests and benchmarks
+# that link a program's code with its resources: OUT_VAR receives the sources to
+# compile (the Qt resource file made from the bitmaps, sounds and icons, and any
+# .cpp tables listed among the resources).
+function(tarvo_embed_resources out_var name)
   find_package(Qt6 REQUIRED COMPONENTS Core)
-
-  set(sources ${ARG_SOURCES})
+  set(sources "")
   set(entries "")
-  foreach(item IN LISTS ARG_RESOURCES)
+  foreach(item IN LISTS ARGN)
     if(item MATCHES "^([^=]+)=(.+)$")
       set(res_name "${CMAKE_MATCH_1}")
       set(res_file "${CMAKE_MATCH_2}")
@@ -40,10 +43,9 @@ function(tarvo_add_device_program name)
     elseif(ext STREQUAL ".png" OR ext STREQUAL ".ico")
       string(APPEND entries "    <file alias=\"icons/${res_name}${ext}\">${res_file}</file>\n")
     else()
-      message(FATAL_ERROR "tarvo_add_device_program(${name}): unknown kind of resource ${item}")
+      message(FATAL_ERROR "${name}: unknown kind of resource ${item}")
     endif()
   endforeach()
-
   if(entries)
     set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}_resources/${name}.qrc")
     file(CONFIGURE OUTPUT "${qrc}"
@@ -51,6 +53,15 @@ function(tarvo_add_device_program name)
     qt6_add_resources(rcc_sources "${qrc}")
     list(APPEND sources ${rcc_sources})
   endif()
+  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(tarvo_add_device_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;LIBS" ${ARGN})
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+
+  tarvo_embed_resources(resource_sources ${name} ${ARG_RESOURCES})
+  set(sources ${ARG_SOURCES} ${resource_sources})
 
   add_executable(${name} ${sources})
   if(TARGET Tarvo::tarvo)
