@@ -21,7 +21,6 @@ constexpr uint32_t kCompressionBitfields = 3;
 constexpr uint64_t kFileHeaderSize = 14;
 constexpr uint64_t kCoreHeaderSize = 12;
 constexpr uint64_t kInfoHeaderSize = 40;
-constexpr uint64_t kMaxPixels = uint64_t{16} << 20;  // 4096 x 4096: far beyond any face or picture
 constexpr uint64_t kMaxFileBytes = uint64_t{256} << 20;
 
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -47,7 +46,7 @@ struct Layout {
 
 // Reads the info header that starts at file offset 14. Fields a shortened
 // OS/2 2.x header leaves out read as 0.
-std::optional<Layout> read_layout(const uint8_t* data, uint64_t size) {
+std::optional<Layout> read_layout(const uint8_t* data, uint64_t size, uint64_t max_pixels) {
   if (size < kFileHeaderSize + 4) return std::nullopt;
   const uint8_t* h = data + kFileHeaderSize;
   const uint64_t header_size = le32(h);
@@ -95,7 +94,7 @@ std::optional<Layout> read_layout(const uint8_t* data, uint64_t size) {
   l.palette_start += kFileHeaderSize + header_size;
 
   if (planes != 1 || l.width <= 0 || l.height == 0) return std::nullopt;
-  if (static_cast<uint64_t>(l.width) * static_cast<uint64_t>(l.height) > kMaxPixels) return std::nullopt;
+  if (static_cast<uint64_t>(l.width) * static_cast<uint64_t>(l.height) > max_pixels) return std::nullopt;
 
   switch (l.compression) {
     case kCompressionNone:
@@ -310,11 +309,11 @@ void decode_rle(const uint8_t* s, uint64_t n, const Layout& l, BmpImage& image) 
 
 }  // namespace
 
-std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size_in) {
+std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size_in, uint64_t max_pixels) {
   if (data == nullptr) return std::nullopt;
   const uint64_t size = size_in;
   if (size < kFileHeaderSize || data[0] != 'B' || data[1] != 'M') return std::nullopt;
-  const auto layout = read_layout(data, size);
+  const auto layout = read_layout(data, size, max_pixels);
   if (!layout) return std::nullopt;
   const Layout& l = *layout;
 

@@ -13,6 +13,10 @@
 
 namespace kit {
 
+// 4096 x 4096: far beyond any face or picture. An RLE stream of a few bytes
+// may legally claim that many, so this bounds what a tiny file can cost.
+inline constexpr uint64_t kBmpMaxPixels = uint64_t{16} << 20;
+
 struct BmpImage {
   int width = 0, height = 0;        // pixels, both > 0
   int bits_per_pixel = 0;           // as stored in the file: 1, 4, 8, 16, 24 or 32
@@ -25,9 +29,11 @@ struct BmpImage {
 // bitmap. The palette holds the entries the file stores (at most 2^bits); an
 // index beyond it shows black. Pixels an RLE stream leaves unwritten keep
 // index 0; an RLE stream cut short decodes as far as it goes. Uncompressed
-// pixel data must hold every row (the last one may lack its padding). At most
-// 16 Mi pixels. Alpha is ignored.
-std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size);
+// pixel data must hold every row (the last one may lack its padding). A picture
+// of more than `max_pixels` is refused before anything is allocated. Alpha is
+// ignored.
+std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size,
+                                 uint64_t max_pixels = kBmpMaxPixels);
 
 // Reads the file (refusing files over 256 MiB), then read_bmp.
 std::optional<BmpImage> read_bmp_file(const std::string& path);

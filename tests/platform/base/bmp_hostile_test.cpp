@@ -150,6 +150,19 @@ TEST(BmpHostile, RefusesUnusableHeaders) {
   EXPECT_FALSE(read_bmp(good.data(), 0).has_value());
 }
 
+TEST(BmpHostile, CallerPixelCapIsExact) {
+  // A 3 x 3 RLE picture whose stream is only "end of bitmap": legal, and as
+  // cheap to claim as one of 16 Mi pixels, so the cap alone bounds its cost.
+  const Bytes rle = bmp_test::bmp_file(info_header(40, 3, 3, 8, 1), {}, bmp_test::palette_bytes({0x123456}), {0, 1});
+  const Bytes plain = bmp_test::bmp_file(info_header(40, 3, 3, 24), {}, {}, Bytes(3 * 12, 0x80));
+  for (const Bytes* file : {&rle, &plain}) {
+    EXPECT_FALSE(read_bmp(file->data(), file->size(), 8).has_value());
+    const auto image = read_bmp(file->data(), file->size(), 9);
+    ASSERT_TRUE(image.has_value());
+    expect_consistent(*image, "3 x 3 at a cap of 9");
+  }
+}
+
 TEST(BmpHostile, RleRunsPastRowOrImageAreClipped) {
   struct Case {
     std::string name;
