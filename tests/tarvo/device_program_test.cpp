@@ -1,41 +1,27 @@
 // The test device program run as a process: scripts, captures, script errors,
 // gremlins, the popup menu, close while computing, the ROM file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "platform/base/files.h"
+#include "tests/support/program_run.h"
 #include "tests/tarvo/support.h"
 
 namespace {
 
 const std::string kProgram = std::string(KIT_BINARY_DIR) + "/Tarvo_TestDevice";
 
-struct Outcome {
-  int code = -1;
-  std::string errors;
-};
+using Outcome = kit_test::ProgramRun;
 
 // Runs the program in the temporary folder with a script and extra arguments.
 Outcome RunDevice(const std::string& script, const std::string& args = "", const std::string& env = "") {
   const std::string script_path = TempPath("device_script.txt");
-  const std::string errors_path = TempPath("device_errors.txt");
   std::ofstream(script_path) << script;
-  const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen " +
-                              env + " timeout 120 '" + kProgram + "' " +
-                              (script.empty() ? "" : "--script '" + script_path + "' ") + args +
-                              " > /dev/null 2> '" + errors_path + "'";
-  Outcome outcome;
-  const int status = std::system(command.c_str());
-  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errors_path);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.errors = text.str();
-  return outcome;
+  return kit_test::run_program(
+      {TestFolder(), kProgram,
+       (script.empty() ? "" : "--script " + kit_test::shell_quote(script_path) + " ") + args, env});
 }
 
 int BlackPixels(const Picture& p, int x0, int x1) {

@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <fstream>
 
-#include <QImage>
-
 #include "platform/base/bmp_writer.h"
 #include "platform/base/files.h"
 #include "platform/gui/application.h"
 #include "tarvo/src/run.h"
+#include "tests/support/scratch_folder.h"
 
 std::function<void()> g_test_init;
 
@@ -47,16 +46,9 @@ int CountLines(const std::string& line) {
 }
 
 // Each test has a folder of its own, so that tests may run side by side.
-std::string TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string folder = kit::join_path(::testing::TempDir(), "tarvo_tests");
-  mkdir(folder.c_str(), 0755);
-  folder = kit::join_path(folder, info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
-  mkdir(folder.c_str(), 0755);
-  return folder;
-}
+std::string TestFolder() { return kit_test::scratch_folder("tarvo_tests"); }
 
-std::string TempPath(const std::string& name) { return kit::join_path(TestFolder(), name); }
+std::string TempPath(const std::string& name) { return kit_test::scratch_path("tarvo_tests", name); }
 
 int RunScript(const std::string& script, std::string* messages) {
   plat::ensure_application();
@@ -86,14 +78,3 @@ void WriteBitmap(const std::string& path, int width, int height,
                                               std::streamsize(file.size()));
 }
 
-Picture ReadPng(const std::string& path) {
-  Picture picture;
-  QImage image(QString::fromStdString(path));
-  if (image.isNull()) return picture;
-  image = image.convertToFormat(QImage::Format_RGB32);
-  picture.width = image.width();
-  picture.height = image.height();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
-  return picture;
-}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tarvo/include/tarvo.h"
+#include "tests/support/png_picture.h"
 
 // What this test's Tarvo_Init does.
 extern std::function<void()> g_test_init;
@@ -29,9 +30,5 @@ std::string TempPath(const std::string& name);
 void WriteBitmap(const std::string& path, int width, int height,
                  const std::function<uint32_t(int, int)>& rgb);
 // The pixels of a PNG file as 0x00RRGGBB, row-major; empty when unreadable.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
-};
-Picture ReadPng(const std::string& path);
+using Picture = kit_test::RgbPicture;
+inline Picture ReadPng(const std::string& path) { return kit_test::read_png(path); }

@@ -1,15 +1,14 @@
 // The program Tarvo_DUAL run as a process with scripts; what it shows is read
 // from its screen captures.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "devices/dual/dual_keys.h"
 #include "devices/dual/key_picture.h"
 #include "tests/devices/dual/rom_glyphs.h"
+#include "tests/support/program_run.h"
 #include "tests/tarvo/support.h"
 
 namespace {
@@ -20,26 +19,12 @@ constexpr uint32_t MAIN_BACKGROUND = 0x8FC25C;  // 143, 194, 92
 constexpr uint32_t SUB_BACKGROUND = 0x85B852;   // 133, 184, 82
 constexpr uint32_t INK = 0x0C0C0C;              // 12, 12, 12
 
-struct Outcome {
-  int code = -1;
-  std::string errors;
-};
+using Outcome = kit_test::ProgramRun;
 
 Outcome RunDual(const std::string& script) {
   const std::string script_path = TempPath("dual_script.txt");
-  const std::string errors_path = TempPath("dual_errors.txt");
   std::ofstream(script_path) << "wait 300\n" << script;  // the main sets its handlers first
-  const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen timeout 120 '" +
-                              kProgram + "' --script '" + script_path + "' > /dev/null 2> '" +
-                              errors_path + "'";
-  Outcome outcome;
-  const int status = std::system(command.c_str());
-  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errors_path);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.errors = text.str();
-  return outcome;
+  return kit_test::run_program({TestFolder(), kProgram, "--script " + kit_test::shell_quote(script_path), ""});
 }
 
 std::string Click(int code) {

@@ -1,14 +1,7 @@
 #include "tests/devices/keyboard/pc_support.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
-#include <QImage>
 #include <QTimer>
 
 #include "devices/keyboard/pc.h"
@@ -16,17 +9,11 @@
 #include "platform/base/files.h"
 #include "platform/gui/application.h"
 #include "tarvo/src/run.h"
+#include "tests/support/scratch_folder.h"
 
-std::string TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string folder = kit::join_path(::testing::TempDir(), "keyboard_tests");
-  mkdir(folder.c_str(), 0755);
-  folder = kit::join_path(folder, info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
-  mkdir(folder.c_str(), 0755);
-  return folder;
-}
+std::string TestFolder() { return kit_test::scratch_folder("keyboard_tests"); }
 
-std::string TempPath(const std::string& name) { return kit::join_path(TestFolder(), name); }
+std::string TempPath(const std::string& name) { return kit_test::scratch_path("keyboard_tests", name); }
 
 int RunPcInProcess(const std::string& script, const std::function<bool()>& poll) {
   plat::ensure_application();
@@ -47,33 +34,9 @@ int RunPcInProcess(const std::string& script, const std::function<bool()>& poll)
 
 PcOutcome RunPcProgram(const std::string& script) {
   const std::string script_path = TempPath("program_script.txt");
-  const std::string errors_path = TempPath("program_errors.txt");
   std::ofstream(script_path) << script;
-  const std::string program = std::string(KIT_BINARY_DIR) + "/Tarvo_DEMO_PC";
-  const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen timeout 300 '" +
-                              program + "' --script '" + script_path + "' > /dev/null 2> '" +
-                              errors_path + "'";
-  PcOutcome outcome;
-  const int status = std::system(command.c_str());
-  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (outcome.code == 124) outcome.code = -1;  // the time limit ended it
-  std::ifstream in(errors_path);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.errors = text.str();
-  return outcome;
-}
-
-Picture ReadPng(const std::string& path) {
-  Picture picture;
-  QImage image(QString::fromStdString(path));
-  if (image.isNull()) return picture;
-  image = image.convertToFormat(QImage::Format_RGB32);
-  picture.width = image.width();
-  picture.height = image.height();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
-  return picture;
+  return kit_test::run_program({TestFolder(), std::string(KIT_BINARY_DIR) + "/Tarvo_DEMO_PC",
+                                "--script " + kit_test::shell_quote(script_path), "", 300});
 }
 
 Picture ReadAsset(const std::string& name) {

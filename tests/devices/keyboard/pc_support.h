@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tarvo/include/tarvo.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/program_run.h"
 
 // Runs the simulator on this thread with a script. `poll`, when given, is
 // called on the UI thread every few milliseconds while the run lasts (also
@@ -14,10 +16,7 @@ int RunPcInProcess(const std::string& script, const std::function<bool()>& poll 
 
 // Tarvo_DEMO_PC run as a process in the test's folder with a script; the exit
 // code (-1 when it did not exit by itself) and its stderr text.
-struct PcOutcome {
-  int code = -1;
-  std::string errors;
-};
+using PcOutcome = kit_test::ProgramRun;
 PcOutcome RunPcProgram(const std::string& script);
 
 // The running test's own folder, and a file in it.
@@ -25,12 +24,8 @@ std::string TestFolder();
 std::string TempPath(const std::string& name);
 
 // A picture as 0x00RRGGBB, row-major.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
-};
-Picture ReadPng(const std::string& path);
+using Picture = kit_test::RgbPicture;
+inline Picture ReadPng(const std::string& path) { return kit_test::read_png(path); }
 // One of the program's committed bitmaps (devices/keyboard/assets/NAME.bmp).
 Picture ReadAsset(const std::string& name);
 

@@ -1,63 +1,30 @@
 #include "tests/devices/tilegame/game_run.h"
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <QImage>
 #include <QString>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "devices/tilegame/deal_seed.h"
 #include "devices/tilegame/tile_deal.h"
 #include "devices/tilegame/tile_marks.h"
 #include "platform/base/bmp_reader.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
 
 // A folder of the running test's own, so that tests run side by side never
 // share a script, a picture or the folder a game runs in.
-static std::string test_folder() {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "tilegame_";
-  if (test != nullptr) name += std::string(test->test_suite_name()) + "_" + test->name();
-  const std::string folder = ::testing::TempDir() + name + "/";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-std::string temp_path(const std::string& name) { return test_folder() + name; }
+std::string temp_path(const std::string& name) { return kit_test::scratch_path("tilegame_tests", name); }
 
 GameRun run_game(const std::string& script, unsigned seed, const std::string& program) {
   const std::string script_path = temp_path("tile_script.txt");
-  const std::string errors_path = temp_path("tile_errors.txt");
   std::ofstream(script_path) << script;
-  const std::string command = "cd '" + test_folder() +
-                              "' && env QT_QPA_PLATFORM=offscreen TARVO_MJ_SEED=" +
-                              std::to_string(seed) + " timeout 120 '" + KIT_BINARY_DIR + "/" +
-                              program + "' --script '" + script_path + "' > /dev/null 2> '" +
-                              errors_path + "'";
-  GameRun run;
-  const int status = std::system(command.c_str());
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errors_path);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  return run;
+  return kit_test::run_program({kit_test::scratch_folder("tilegame_tests"), std::string(KIT_BINARY_DIR) + "/" + program,
+                                "--script " + kit_test::shell_quote(script_path),
+                                "TARVO_MJ_SEED=" + std::to_string(seed)});
 }
 
-Pixels read_png(const std::string& path) {
-  Pixels p;
-  QImage image(QString::fromStdString(path));
-  if (image.isNull()) return p;
-  image = image.convertToFormat(QImage::Format_RGB32);
-  p.width = image.width();
-  p.height = image.height();
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
-  return p;
-}
+Pixels read_png(const std::string& path) { return kit_test::read_png(path); }
 
 void write_png(const Pixels& pixels, const std::string& path) {
   QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
@@ -70,15 +37,15 @@ Pixels crop_rows(const Pixels& pixels, int y0, int height) {
   Pixels out;
   out.width = pixels.width;
   out.height = height;
-  out.rgb.assign(pixels.rgb.begin() + static_cast<long>(y0) * pixels.width,
-                 pixels.rgb.begin() + static_cast<long>(y0 + height) * pixels.width);
+  out.pixels.assign(pixels.pixels.begin() + static_cast<long>(y0) * pixels.width,
+                 pixels.pixels.begin() + static_cast<long>(y0 + height) * pixels.width);
   return out;
 }
 
 long different_pixels(const Pixels& a, const Pixels& b) {
   if (a.width != b.width || a.height != b.height) return -1;
   long n = 0;
-  for (size_t i = 0; i < a.rgb.size(); ++i) n += a.rgb[i] != b.rgb[i];
+  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
   return n;
 }
 
@@ -102,7 +69,7 @@ void paint_cell(Pixels& picture, int x, int y, uint8_t value) {
   const int sy = value < TILE_FIRST_EMPTY ? TILE_CELL_HEIGHT * (value / TILE_COLUMNS) : 140;
   for (int dy = 0; dy < TILE_CELL_HEIGHT; ++dy)
     for (int dx = 0; dx < TILE_CELL_WIDTH; ++dx)
-      picture.rgb[static_cast<size_t>(y + dy) * picture.width + x + dx] = sheet_rgb(sx + dx, sy + dy);
+      picture.pixels[static_cast<size_t>(y + dy) * picture.width + x + dx] = sheet_rgb(sx + dx, sy + dy);
 }
 
 }  // namespace
@@ -111,7 +78,7 @@ Pixels compose_board(const TileBoard& board) {
   Pixels picture;
   picture.width = TILE_BOARD_WIDTH;
   picture.height = TILE_BOARD_HEIGHT;
-  picture.rgb.assign(static_cast<size_t>(picture.width) * picture.height, 0);
+  picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 0);
   for (int row = 0; row < TILE_ROWS; ++row)
     for (int column = 0; column < TILE_COLUMNS; ++column)
       paint_cell(picture, column * TILE_CELL_WIDTH, row * TILE_CELL_HEIGHT,

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "devices/tilegame/tile_board.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/program_run.h"
 #include "devices/tilegame/tile_slide.h"
 
-struct GameRun {
-  int code = -1;
-  std::string errors;  // what the run wrote on stderr
-};
+using GameRun = kit_test::ProgramRun;
 
 // Runs `program` (a file name in the build folder) in the test's temporary
 // folder with the script and TARVO_MJ_SEED=seed.
@@ -21,12 +20,7 @@ GameRun run_game(const std::string& script, unsigned seed,
 std::string temp_path(const std::string& name);
 
 // Pixels 0x00RRGGBB, top row first.
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<uint32_t> rgb;
-  uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
-  bool operator==(const Pixels&) const = default;
-};
+using Pixels = kit_test::RgbPicture;
 
 Pixels read_png(const std::string& path);
 void write_png(const Pixels& pixels, const std::string& path);

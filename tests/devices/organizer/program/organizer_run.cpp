@@ -1,16 +1,11 @@
 #include "tests/devices/organizer/program/organizer_run.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
-
-#include <QImage>
 
 #include "platform/base/files.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -24,32 +19,15 @@ int SilkX(int column) { return 38 + 16 * column + 10; }
 
 }  // namespace
 
-std::string TestFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string folder = kit::join_path(::testing::TempDir(), "organizer_program_tests");
-  mkdir(folder.c_str(), 0755);
-  folder = kit::join_path(folder, info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
-  mkdir(folder.c_str(), 0755);
-  return folder;
-}
+std::string TestFolder() { return kit_test::scratch_folder("organizer_program_tests"); }
 
-std::string TestFile(const std::string& name) { return kit::join_path(TestFolder(), name); }
+std::string TestFile(const std::string& name) { return kit_test::scratch_path("organizer_program_tests", name); }
 
 RunOutcome RunOrganizer(const std::string& script, const std::string& fixedTime) {
   const std::string scriptPath = TestFile("script.txt");
-  const std::string errorsPath = TestFile("errors.txt");
   std::ofstream(scriptPath) << script;
-  const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen KIT_FIXED_TIME='" +
-                              fixedTime + "' timeout 180 '" + kProgram + "' --script '" + scriptPath +
-                              "' > /dev/null 2> '" + errorsPath + "'";
-  RunOutcome outcome;
-  const int status = std::system(command.c_str());
-  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errorsPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.errors = text.str();
-  return outcome;
+  return kit_test::run_program({TestFolder(), kProgram, "--script " + kit_test::shell_quote(scriptPath),
+                                "KIT_FIXED_TIME=" + kit_test::shell_quote(fixedTime), 180});
 }
 
 std::string TapLcd(int x, int y) {
@@ -67,19 +45,16 @@ std::string DragSilk(int fromColumn, int toColumn, bool upper) {
 }
 
 LcdPicture ReadLcd(const std::string& path) {
+  const kit_test::RgbPicture rgb = kit_test::read_png(path);
   LcdPicture picture;
-  QImage image(QString::fromStdString(path));
-  if (image.isNull()) return picture;
-  image = image.convertToFormat(QImage::Format_RGB32);
-  picture.width = image.width();
-  picture.height = image.height();
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb rgb = image.pixel(x, y);
-      const int gray = qRed(rgb);
-      const bool level = qGreen(rgb) == gray && qBlue(rgb) == gray && (255 - gray) % 17 == 0;
-      picture.levels.push_back(level ? (255 - gray) / 17 : -1);
-    }
+  picture.width = rgb.width;
+  picture.height = rgb.height;
+  picture.levels.reserve(rgb.pixels.size());
+  for (const uint32_t colour : rgb.pixels) {
+    const int gray = static_cast<int>(colour >> 16);
+    const bool level = ((colour >> 8) & 0xFF) == uint32_t(gray) && (colour & 0xFF) == uint32_t(gray) &&
+                       (255 - gray) % 17 == 0;
+    picture.levels.push_back(level ? (255 - gray) / 17 : -1);
   }
   return picture;
 }

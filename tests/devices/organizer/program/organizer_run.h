@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-struct RunOutcome {
-  int code = -1;
-  std::string errors;  // what the program wrote on stderr
-};
+#include "tests/support/program_run.h"
+
+using RunOutcome = kit_test::ProgramRun;
 
 // Runs Tarvo_DEMP_PDA in this test's own folder with the script (one step a
 // line) and KIT_FIXED_TIME set to fixedTime ("YYYY-MM-DD HH:MM").

@@ -1,10 +1,8 @@
 // The organizer after start: its desktop on the LCD and its face.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <QImage>
 
@@ -77,19 +75,17 @@ TEST(OrganizerDesktop, FaceFramesTheLcdBetweenTwoSilkScreenRows) {
 // A copy of the program in a folder whose own folder and parent hold no Rom:
 // the library's message, then the program ends without running a step.
 TEST(OrganizerDesktop, WithoutTheRomFileTheProgramEndsWithTheLibrarysMessage) {
-  const std::string folder = TestFolder() + "/alone";
-  const std::string copy = folder + "/Tarvo_DEMP_PDA";
+  const std::filesystem::path folder = std::filesystem::path(TestFolder()) / "alone";
+  const std::filesystem::path copy = folder / "Tarvo_DEMP_PDA";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(KIT_BINARY_DIR) / "Tarvo_DEMP_PDA", copy,
+                             std::filesystem::copy_options::overwrite_existing);
   std::ofstream(TestFile("script.txt")) << "wait 300\nshot never.png\n";
-  const std::string command = "mkdir -p '" + folder + "' && cp '" + std::string(KIT_BINARY_DIR) +
-                              "/Tarvo_DEMP_PDA' '" + copy + "' && cd '" + folder +
-                              "' && env QT_QPA_PLATFORM=offscreen timeout 180 ./Tarvo_DEMP_PDA --script '" +
-                              TestFile("script.txt") + "' > /dev/null 2> '" + TestFile("errors.txt") + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  std::stringstream errors;
-  errors << std::ifstream(TestFile("errors.txt")).rdbuf();
-  EXPECT_NE(errors.str().find("message box [Tarvo]: Tarvo不能打开ROM文件！"), std::string::npos) << errors.str();
-  EXPECT_FALSE(std::ifstream(folder + "/never.png").good());
+  const RunOutcome run = kit_test::run_program(
+      {folder.string(), copy.string(), "--script " + kit_test::shell_quote(TestFile("script.txt")), "", 180});
+  ASSERT_NE(run.code, -1) << run.errors;
+  EXPECT_NE(run.errors.find("message box [Tarvo]: Tarvo不能打开ROM文件！"), std::string::npos) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(folder / "never.png"));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The popup menu of the organizer: About, Help, minimise, system reset, exit.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/base/files.h"
@@ -77,12 +75,10 @@ TEST(OrganizerMenu, GremlinsEndCleanly) {
   for (int seed : {11, 12, 13}) {
     const std::string script = TestFile("end.txt");
     std::ofstream(script) << "wait 100\nexit\n";
-    const std::string command = "cd '" + TestFolder() + "' && env QT_QPA_PLATFORM=offscreen timeout 180 '" +
-                                std::string(KIT_BINARY_DIR) + "/Tarvo_DEMP_PDA' --gremlins " + std::to_string(seed) +
-                                " 300 --script '" + script + "' > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << "seed " << seed;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "seed " << seed;
+    const RunOutcome run = kit_test::run_program(
+        {TestFolder(), std::string(KIT_BINARY_DIR) + "/Tarvo_DEMP_PDA",
+         "--gremlins " + std::to_string(seed) + " 300 --script " + kit_test::shell_quote(script), "", 180});
+    EXPECT_EQ(run.code, 0) << "seed " << seed << ": " << run.errors;
   }
 }
 
