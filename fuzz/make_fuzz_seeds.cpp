@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
 #include "platform/base/bmp_writer.h"
+#include "tests/support/jpeg_fixture.h"
 #include "tool/convert/picture.h"
 #include "tool/convert/png_writer.h"
 
@@ -47,32 +44,14 @@ std::vector<uint8_t> picture_rgb(int w, int h) {
 }
 
 Bytes jpeg(int w, int h, int components) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* mem = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &mem, &size);
-  c.image_width = static_cast<JDIMENSION>(w);
-  c.image_height = static_cast<JDIMENSION>(h);
-  c.input_components = components;
-  c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, 75, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  auto rgb = picture_rgb(w, h);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * components);
-  while (c.next_scanline < c.image_height) {
-    for (int x = 0; x < w * components; ++x) row[x] = rgb[(c.next_scanline * w * 3) + x % (w * 3)];
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&c, &r, 1);
+  // Gray takes the first w bytes of each RGB row.
+  const auto rgb = picture_rgb(w, h);
+  Bytes samples;
+  for (int y = 0; y < h; ++y) {
+    const auto row = rgb.begin() + static_cast<long>(y) * w * 3;
+    samples.insert(samples.end(), row, row + static_cast<long>(w) * components);
   }
-  jpeg_finish_compress(&c);
-  Bytes out(mem, mem + size);
-  jpeg_destroy_compress(&c);
-  free(mem);
-  return out;
+  return kit_test::encode_jpeg(w, h, components, samples, 75);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The open chain: which loader wins, the size refusal, and hostile files.
 #include <cstdio>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
 #include "platform/base/bmp_writer.h"
 #include "test_support.h"
+#include "tests/support/jpeg_fixture.h"
 #include "tool/convert/bpp_file.h"
 #include "tool/convert/c_image_writer.h"
 #include "tool/convert/conversion.h"
@@ -16,33 +13,11 @@ extern "C" {
 namespace dravik::test {
 namespace {
 
+// Left half black, right half white.
 std::vector<uint8_t> make_jpeg(int w, int h, int components = 3, int quality = 95) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* mem = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &mem, &size);
-  c.image_width = static_cast<JDIMENSION>(w);
-  c.image_height = static_cast<JDIMENSION>(h);
-  c.input_components = components;
-  c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, quality, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * components);
-  while (c.next_scanline < c.image_height) {
-    for (int x = 0; x < w; ++x)
-      for (int k = 0; k < components; ++k) row[x * components + k] = x < w / 2 ? 0 : 255;
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&c, &r, 1);
-  }
-  jpeg_finish_compress(&c);
-  std::vector<uint8_t> out(mem, mem + size);
-  jpeg_destroy_compress(&c);
-  free(mem);
-  return out;
+  std::vector<uint8_t> samples(static_cast<size_t>(w) * h * components);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int>(i / components) % w < w / 2 ? 0 : 255;
+  return kit_test::encode_jpeg(w, h, components, samples, quality);
 }
 
 std::vector<uint8_t> make_bmp(int w, int h) {
