@@ -8,6 +8,7 @@
 #include "tool/convert/device_data_picture.h"
 #include "tool/convert/device_image.h"
 #include "tool/convert/image_headers.h"
+#include "tool/convert/saved_image_layout.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
 
@@ -16,15 +17,8 @@ namespace dravik {
 SaveResult save_bpp_file(const std::string& path) {
   const ConversionSettings& s = g_settings;
   const DeviceImage& image = g_device_image;
-  const bool mirrored = s.reverseBits && s.grayBits == 1;
-
-  DATAHEAD head;
-  head.scanMode = s.scanMode;
-  head.grayBits = s.grayBits;
-  head.width = image.width;
-  head.height = image.height;
-  const uint32_t size = device_data_size(head.scanMode, head.grayBits, head.width, head.height);
-  if (mirrored && s.scanMode != ScanNucleus) head.scanMode |= 0x80;
+  const SavedImageLayout layout = saved_image_layout(image, s);
+  const uint32_t size = layout.data_size;
 
   if (kit::file_exists(path) &&
       !interaction().ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
@@ -32,22 +26,16 @@ SaveResult save_bpp_file(const std::string& path) {
 
   // The image in memory stays unmirrored: the file gets a mirrored copy.
   std::vector<uint8_t> bytes;
-  bytes.reserve(size + kNucleusHeaderBytes);
-  if (s.scanMode == ScanNucleus) {
-    auto n = encode_nucleus_header(make_nucleus_header(image.width, image.height, s.grayBits));
-    bytes.insert(bytes.end(), n.begin(), n.end());
-  } else if (s.writeHeader) {
-    auto h = encode_datahead(head);
-    bytes.insert(bytes.end(), h.begin(), h.end());
-  }
+  bytes.reserve(size + layout.leading.size());
+  bytes.insert(bytes.end(), layout.leading.begin(), layout.leading.end());
   const size_t data_at = bytes.size();
   bytes.insert(bytes.end(), image.data.begin(), image.data.begin() + size);
-  if (mirrored) mirror_bits(bytes.data() + data_at, size);
+  if (layout.mirrored) mirror_bits(bytes.data() + data_at, size);
 
   if (!kit::write_file_atomic(path, bytes.data(), bytes.size())) return SaveResult::Failed;
 
   if (s.scanMode != ScanNucleus && !s.writeHeader) {
-    auto h = encode_datahead(head);
+    const auto h = encode_datahead(layout.head);
     if (!kit::write_file_atomic(side_file_path(path), h.data(), h.size()))
       return SaveResult::SideFileFailed;
   }

@@ -7,6 +7,7 @@
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 #include "tool/convert/image_headers.h"
+#include "tool/convert/saved_image_layout.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
 
@@ -41,24 +42,11 @@ std::string c_array_name_part(const std::string& path) {
 std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s,
                            const std::string& array_name, const kit::LocalTime& t) {
   const bool nucleus = s.scanMode == ScanNucleus;
-  const bool mirrored = s.reverseBits && s.grayBits == 1;
-
-  DATAHEAD head;
-  head.scanMode = s.scanMode;
-  head.grayBits = s.grayBits;
-  head.width = image.width;
-  head.height = image.height;
-  const uint32_t size = device_data_size(head.scanMode, head.grayBits, head.width, head.height);
-  if (mirrored && !nucleus) head.scanMode |= 0x80;
-
-  std::vector<uint8_t> header_items;
-  if (nucleus) {
-    auto n = encode_nucleus_header(make_nucleus_header(image.width, image.height, s.grayBits));
-    header_items.assign(n.begin(), n.end());
-  } else if (s.writeHeader) {
-    auto h = encode_datahead(head);
-    header_items.assign(h.begin(), h.end());
-  }
+  const SavedImageLayout layout = saved_image_layout(image, s);
+  const DATAHEAD& head = layout.head;
+  const uint32_t size = layout.data_size;
+  const bool mirrored = layout.mirrored;
+  const std::vector<uint8_t>& header_items = layout.leading;
   const bool has_header = !header_items.empty();
 
   std::string text;
