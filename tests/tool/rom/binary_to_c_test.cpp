@@ -16,16 +16,11 @@ namespace {
 using testing_support::InteractionTest;
 using testing_support::pattern_bytes;
 using testing_support::read_bytes;
+using testing_support::repeat;
 using testing_support::TempFolder;
 using testing_support::write_bytes;
 
 const kit::LocalTime kTime{2002, 3, 5, 9, 7, 0};
-
-std::string repeat(const std::string& piece, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += piece;
-  return out;
-}
 
 std::string expected_banner(size_t size) {
   const std::string bar = "\xA1\xD4", sq = "\xA1\xF5";

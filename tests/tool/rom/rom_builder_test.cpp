@@ -17,14 +17,9 @@ namespace {
 using testing_support::InteractionTest;
 using testing_support::pattern_bytes;
 using testing_support::read_bytes;
+using testing_support::repeat;
 using testing_support::TempFolder;
 using testing_support::write_bytes;
-
-std::string repeat(const std::string& piece, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += piece;
-  return out;
-}
 
 const std::string kBar = "\xA1\xD4";     // ≡
 const std::string kSquare = "\xA1\xF5";  // □

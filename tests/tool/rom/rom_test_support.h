@@ -84,4 +84,11 @@ inline std::string pattern_bytes(size_t n, int seed = 0) {
   return s;
 }
 
+// The piece n times over (banners and rules of the generated files).
+inline std::string repeat(const std::string& piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
 }  // namespace dravik::testing_support
