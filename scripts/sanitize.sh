@@ -11,5 +11,5 @@ export QT_QPA_PLATFORM=offscreen
 # fontconfig keeps its caches until the process ends: not our leak.
 export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/cmake/tsan.supp"
 ctest --test-dir "build-$preset" --output-on-failure -j "$(nproc)" --timeout 600

@@ -406,8 +406,9 @@ void present(Window* window, const Surface& surface, Rect source, Point at) {
       }
     }
   }
-  QWidget* client = window->client;
-  QMetaObject::invokeMethod(client, [client] { client->update(); }, Qt::QueuedConnection);
+  // By name rather than with a functor: the queued call then owns no slot
+  // object whose last reference could be dropped on this thread.
+  QMetaObject::invokeMethod(window->client, "update", Qt::QueuedConnection);
 }
 
 uint32_t presented_pixel(Window* window, Point p) {

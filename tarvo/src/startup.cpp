@@ -102,6 +102,11 @@ void Tarvo_ShutDown() {
     t->tick_thread->stop();
     plat::sleep_for_ms(100);
   }
+  // Threads that ended by themselves are joined as well, so that none is left
+  // behind when the process ends.
+  for (auto& thread : t->device_threads)
+    if (!thread->is_current()) thread->stop();
+  if (t->tick_thread && !t->tick_thread->is_current()) t->tick_thread->stop();
   t->device_state = -1;
   t->tick_state = -1;
   t->popup_menu = nullptr;
