@@ -8,10 +8,29 @@
 //   mode 2  bands of k rows, one byte a column in each band, top pixel highest
 // At depth 8 mode 0 is row after row and every other mode column after column.
 #include <algorithm>
+#include <atomic>
 
 #include "tarvo/src/state.h"
 
+// The device program draws into its frame buffer while the tick thread shows
+// it, as the device's display controller reads its RAM: a frame caught
+// mid-drawing is shown whole on the next tick. Device code writes that memory
+// directly, so no lock can cover it; the two functions that read it are kept
+// out of ThreadSanitizer's view for that reason alone.
+#define TARVO_READS_DEVICE_MEMORY __attribute__((no_sanitize("thread")))
+
 namespace {
+
+// The device thread sets colours while the tick thread converts: each entry is
+// read and written whole, through atomic_ref, since the table is a plain array
+// of the public record.
+void store_color(TarvoLcd& lcd, int index, uint32_t value) {
+  std::atomic_ref<uint32_t>(lcd.colors[index]).store(value, std::memory_order_relaxed);
+}
+
+uint32_t load_color(const TarvoLcd& lcd, int index) {
+  return std::atomic_ref<uint32_t>(const_cast<uint32_t&>(lcd.colors[index])).load(std::memory_order_relaxed);
+}
 
 // Which byte holds pixel (x, y), and its position inside that byte; false for
 // a format that shows nothing.
@@ -50,7 +69,7 @@ void buffer_size(const TarvoLcd& lcd, int& w, int& h) {
 
 }  // namespace
 
-uint32_t Tarvo_PixelValue(const TarvoLcd& lcd, int x, int y) {
+TARVO_READS_DEVICE_MEMORY uint32_t Tarvo_PixelValue(const TarvoLcd& lcd, int x, int y) {
   int w, h;
   buffer_size(lcd, w, h);
   size_t byte;
@@ -71,7 +90,7 @@ void Tarvo_FillDefaultColors(TarvoLcd& lcd) {
       case 8: grey = 255 - i; break;
       default: break;
     }
-    lcd.colors[i] = plat::match_color(work, plat::rgb(grey, grey, grey));
+    store_color(lcd, i, plat::match_color(work, plat::rgb(grey, grey, grey)));
   }
 }
 
@@ -81,7 +100,7 @@ void set_color(TarvoLcd& lcd, int16_t index, int red, int green, int blue) {
   TarvoState* t = g_tarvo;
   if (t == nullptr || t->window.load() == nullptr || !t->work) return;
   if (index < 0 || index > 255) return;
-  lcd.colors[index] = plat::match_color(*t->work, plat::rgb(red & 255, green & 255, blue & 255));
+  store_color(lcd, index, plat::match_color(*t->work, plat::rgb(red & 255, green & 255, blue & 255)));
 }
 
 }  // namespace
@@ -97,7 +116,7 @@ void Tarvo_SetLcd2Color(int16_t index, int red, int green, int blue) {
 // Converts the whole frame buffer into the top-left corner of the work
 // surface, each pixel through the colour table, 2 x 2 when zoomed. The caller
 // holds the surface lock.
-void Tarvo_ConvertLcd(const TarvoLcd& lcd, plat::Surface& work) {
+TARVO_READS_DEVICE_MEMORY void Tarvo_ConvertLcd(const TarvoLcd& lcd, plat::Surface& work) {
   int w, h;
   buffer_size(lcd, w, h);
   if (lcd.frame_buffer == nullptr || w <= 0 || h <= 0) return;
@@ -114,12 +133,14 @@ void Tarvo_ConvertLcd(const TarvoLcd& lcd, plat::Surface& work) {
   const uint8_t* fb = lcd.frame_buffer;
   const int d = lcd.depth;
   const unsigned mask = (1u << d) - 1;
+  uint32_t colors[256];
+  for (unsigned i = 0; i <= mask && i < 256; ++i) colors[i] = load_color(lcd, static_cast<int>(i));
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < cols; ++x) {
       size_t byte;
       int index;
       locate(lcd, w, h, x, y, byte, index);
-      const uint32_t value = lcd.colors[(fb[byte] >> (8 - d * (index + 1))) & mask];
+      const uint32_t value = colors[(fb[byte] >> (8 - d * (index + 1))) & mask];
       if (bytes == 4) {
         uint8_t* row = lock.address() + size_t(y * zoom) * lock.pitch();
         uint32_t* p = reinterpret_cast<uint32_t*>(row) + x * zoom;
