@@ -4,17 +4,38 @@
 
 EventQueue Events = {};
 
+namespace {
+
+int16_t next_slot(int16_t slot) { return static_cast<int16_t>((slot + 1) % EVENT_QUEUE_SIZE); }
+
+}  // namespace
+
 void Event_Push(const AppEvent* event) {
   if (event->type == EV_NONE) return;
-  Events.slots[Events.head] = *event;
-  Events.head = static_cast<int16_t>((Events.head + 1) % EVENT_QUEUE_SIZE);
-  if (Events.head == Events.tail) Events.tail = static_cast<int16_t>((Events.tail + 1) % EVENT_QUEUE_SIZE);
+  const int16_t head = Events.head.load();
+  Events.slots[head] = *event;
+  int16_t tail = Events.tail.load();
+  // Full: the oldest event is lost. The taker may have just moved on itself.
+  if (next_slot(head) == tail) Events.tail.compare_exchange_strong(tail, next_slot(tail));
+  Events.head.store(next_slot(head));
 }
 
 void Event_Pop(AppEvent* out) {
-  while (Events.head == Events.tail) Device_WaitEvent();
-  *out = Events.slots[Events.tail];
-  Events.tail = static_cast<int16_t>((Events.tail + 1) % EVENT_QUEUE_SIZE);
+  for (;;) {
+    int16_t tail = Events.tail.load();
+    while (tail == Events.head.load()) {
+      Device_WaitEvent();
+      tail = Events.tail.load();
+    }
+    *out = Events.slots[tail];
+    // A full ring may have dropped this slot while it was copied: take the next then.
+    if (Events.tail.compare_exchange_strong(tail, next_slot(tail))) return;
+  }
+}
+
+void Event_Clear() {
+  Events.head.store(0);
+  Events.tail.store(0);
 }
 
 void Event_PushType(int16_t type) {

@@ -1,6 +1,7 @@
 // The organizer's event queue: a ring filled by the simulator's handlers on the
 // window thread (and by screens asking for a repaint), emptied by the device thread.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "devices/common/app_event.h"
@@ -14,10 +15,13 @@ constexpr int16_t EV_HOME = 98;        // lower silk-screen button 8
 
 constexpr int16_t EVENT_QUEUE_SIZE = 128;  // holds at most 127 events
 
+// The ends are atomic: the window thread pushes while the device thread takes,
+// so a slot is written before its head is published and read before its tail
+// moves on.
 struct EventQueue {
   AppEvent slots[EVENT_QUEUE_SIZE];
-  int16_t head;  // next slot to write
-  int16_t tail;  // next slot to read
+  std::atomic<int16_t> head;  // next slot to write
+  std::atomic<int16_t> tail;  // next slot to read
 };
 
 extern EventQueue Events;
@@ -28,3 +32,5 @@ void Event_Push(const AppEvent* event);
 void Event_Pop(AppEvent* out);
 // Pushes an event with only a type.
 void Event_PushType(int16_t type);
+// Empties the ring.
+void Event_Clear();

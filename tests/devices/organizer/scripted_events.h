@@ -34,7 +34,7 @@ inline void Script_Wait() {
 }
 
 inline void Script_Start(std::vector<ScriptStep> steps) {
-  Events = EventQueue{};
+  Event_Clear();
   Script() = std::move(steps);
   ScriptPosition() = 0;
   Services = {Script_Wait, nullptr, nullptr, nullptr};
