@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/base/files.h"
 
 namespace kit_test {
@@ -11,7 +13,9 @@ std::string scratch_folder(const std::string& group) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string folder = kit::join_path(::testing::TempDir(), group);
   mkdir(folder.c_str(), 0755);
-  folder = kit::join_path(folder, info ? std::string(info->test_suite_name()) + "." + info->name() : "any");
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "any";
+  std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests: "Table/Suite.Name/2"
+  folder = kit::join_path(folder, name);
   mkdir(folder.c_str(), 0755);
   return folder;
 }

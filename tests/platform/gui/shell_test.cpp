@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,8 +18,9 @@ namespace {
 using namespace plat;
 namespace fs = std::filesystem;
 
+// One folder per process: ctest runs the cases of a table side by side.
 fs::path fresh_folder(const std::string& name) {
-  fs::path folder = fs::path(::testing::TempDir()) / name;
+  fs::path folder = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;

@@ -1,5 +1,7 @@
 #include "tests/tool/shell/shell_fixture.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -160,8 +162,9 @@ std::string ShellTest::write_picture(const std::string& name, int w, int h,
 uint32_t ShellTest::shown(int x, int y) { return plat::presented_pixel(main_window(), {x, y}); }
 
 std::string ShellTest::temp_path(const std::string& name) {
+  // One folder per process: ctest runs the window tests side by side.
   const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "dravik_shell_tests";
+      std::filesystem::path(::testing::TempDir()) / ("dravik_shell_tests_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return (folder / name).string();
 }
