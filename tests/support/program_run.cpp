@@ -10,12 +10,6 @@
 
 namespace kit_test {
 
-std::string shell_quote(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 ProgramRun run_program(const ProgramCall& call) {
   const std::string errors_path = kit::join_path(call.folder, "program_errors.txt");
   const std::string command = "cd " + shell_quote(call.folder) + " && env QT_QPA_PLATFORM=offscreen " +

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "tests/support/shell_quote.h"
+
 namespace kit_test {
 
 struct ProgramCall {
@@ -19,8 +21,5 @@ struct ProgramRun {
 };
 
 ProgramRun run_program(const ProgramCall& call);
-
-// A single-quoted shell word.
-std::string shell_quote(const std::string& text);
 
 }  // namespace kit_test

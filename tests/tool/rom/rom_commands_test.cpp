@@ -11,6 +11,7 @@
 #include "platform/base/gbk.h"
 #include "tool/rom/faf_generators.h"
 #include "rom_test_support.h"
+#include "tests/support/shell_quote.h"
 
 namespace dravik {
 namespace {
@@ -20,14 +21,7 @@ using testing_support::read_bytes;
 using testing_support::TempFolder;
 using testing_support::write_bytes;
 
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
-  }
-  return out + "'";
-}
+using kit_test::shell_quote;
 
 struct Outcome {
   int code = -1;
@@ -39,11 +33,11 @@ class RomCommands : public ::testing::Test {
   // Runs dravik with the arguments in the temporary folder, with a fixed time and an
   // editor command that does not exist, so that a started editor shows up on stderr.
   Outcome dravik(const std::vector<std::string>& args) {
-    std::string command = "cd " + quoted(tmp.path()) +
+    std::string command = "cd " + shell_quote(tmp.path()) +
                           " && KIT_FIXED_TIME='2002-03-05 09:07' DRAVIK_EDITOR=dravik-test-no-such-editor " +
-                          quoted(KIT_BINARY_DIR "/dravik");
-    for (const std::string& a : args) command += " " + quoted(a);
-    command += " >" + quoted(tmp / "stdout.txt") + " 2>" + quoted(tmp / "stderr.txt");
+                          shell_quote(KIT_BINARY_DIR "/dravik");
+    for (const std::string& a : args) command += " " + shell_quote(a);
+    command += " >" + shell_quote(tmp / "stdout.txt") + " 2>" + shell_quote(tmp / "stderr.txt");
     int status = std::system(command.c_str());
     Outcome o;
     o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -201,9 +195,9 @@ TEST_F(RomCommands, FailedWriteKeepsThePreviousPair) {
 
   // Now ask for 1 MiB of room under a 64 KiB limit.
   write_bytes(tmp / "r.faf", "<romfile name=\"r.bin\" size=\"0x100000\"> = <file name=\"small.data\">");
-  std::string command = "ulimit -f 64; cd " + quoted(tmp.path()) + " && " + quoted(KIT_BINARY_DIR "/dravik") +
-                        " rom r.faf -o out >" + quoted(tmp / "stdout.txt") + " 2>" + quoted(tmp / "stderr.txt");
-  int status = std::system(("sh -c " + dravik::quoted(command)).c_str());
+  std::string command = "ulimit -f 64; cd " + shell_quote(tmp.path()) + " && " + shell_quote(KIT_BINARY_DIR "/dravik") +
+                        " rom r.faf -o out >" + shell_quote(tmp / "stdout.txt") + " 2>" + shell_quote(tmp / "stderr.txt");
+  int status = std::system(("sh -c " + dravik::shell_quote(command)).c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_FALSE(read_bytes(tmp / "stderr.txt").empty());
   EXPECT_EQ(read_bytes(tmp / "out/r.bin"), old_rom);
