@@ -27,7 +27,12 @@ void tick_body() {
   t->tick_state = -1;
 }
 
+// Set on every device thread from its first instruction: a main may reset
+// before the UI thread has published which thread is the device's.
+thread_local bool on_device_thread = false;
+
 void device_body() {
+  on_device_thread = true;
   TarvoCallback main = g_tarvo->device_main;
   if (main != nullptr) main();
   g_tarvo->device_state = -1;
@@ -116,8 +121,7 @@ void Tarvo_Reset() {
   Tarvo_StopAllTimers();
   plat::Window* window = t->window;
   if (window != nullptr) plat::post_message(window, TARVO_MSG_RESET, 0, 0);
-  plat::Thread* device = t->device_thread;
-  if (device != nullptr && device->is_current()) {
+  if (on_device_thread) {
     t->device_state = -1;
     plat::exit_current_thread();
   }
