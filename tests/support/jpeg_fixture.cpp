@@ -10,10 +10,10 @@ extern "C" {
 namespace kit_test {
 
 std::vector<uint8_t> encode_jpeg(int width, int height, int components, const std::vector<uint8_t>& samples,
-                                 int quality) {
+                                 int quality, const JpegForm& form) {
   const size_t row_bytes = static_cast<size_t>(width) * components;
-  if (width <= 0 || height <= 0 || (components != 1 && components != 3) ||
-      samples.size() < row_bytes * static_cast<size_t>(height)) {
+  if (width <= 0 || height <= 0 || (components != 1 && components != 3 && components != 4) ||
+      samples.size() < row_bytes * static_cast<size_t>(height) || (form.ycck && components != 4)) {
     std::abort();  // a fixture written wrong
   }
   jpeg_compress_struct c;
@@ -26,9 +26,14 @@ std::vector<uint8_t> encode_jpeg(int width, int height, int components, const st
   c.image_width = static_cast<JDIMENSION>(width);
   c.image_height = static_cast<JDIMENSION>(height);
   c.input_components = components;
-  c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+  c.in_color_space = components == 4 ? JCS_CMYK : components == 3 ? JCS_RGB : JCS_GRAYSCALE;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, quality, TRUE);
+  if (form.ycck) jpeg_set_colorspace(&c, JCS_YCCK);
+  if (components == 4) c.write_Adobe_marker = form.adobe_marker ? TRUE : FALSE;
+  if (form.progressive) jpeg_simple_progression(&c);
+  c.arith_code = form.arithmetic ? TRUE : FALSE;
+  c.restart_in_rows = form.restart_rows;
   jpeg_start_compress(&c, TRUE);
   while (c.next_scanline < c.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(samples.data() + c.next_scanline * row_bytes);
@@ -39,6 +44,26 @@ std::vector<uint8_t> encode_jpeg(int width, int height, int components, const st
   jpeg_destroy_compress(&c);
   free(mem);
   return out;
+}
+
+void set_jpeg_frame_size(std::vector<uint8_t>& jpeg, int width, int height) {
+  // Walk the marker segments from the start of image to the first frame header
+  // (SOF0..SOF15 but DHT, JPG and DAC, which share the range).
+  size_t at = 2;
+  while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+    const uint8_t marker = jpeg[at + 1];
+    const size_t length = (static_cast<size_t>(jpeg[at + 2]) << 8) | jpeg[at + 3];
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      if (at + 9 > jpeg.size()) break;
+      jpeg[at + 5] = static_cast<uint8_t>(height >> 8);
+      jpeg[at + 6] = static_cast<uint8_t>(height);
+      jpeg[at + 7] = static_cast<uint8_t>(width >> 8);
+      jpeg[at + 8] = static_cast<uint8_t>(width);
+      return;
+    }
+    at += 2 + length;
+  }
+  std::abort();  // not a file this fixture wrote
 }
 
 }  // namespace kit_test
