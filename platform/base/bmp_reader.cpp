@@ -1,12 +1,8 @@
 #include "platform/base/bmp_reader.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "platform/base/files.h"
 
@@ -46,7 +42,7 @@ struct Layout {
 
 // Reads the info header that starts at file offset 14. Fields a shortened
 // OS/2 2.x header leaves out read as 0.
-std::optional<Layout> read_layout(const uint8_t* data, uint64_t size, uint64_t max_pixels) {
+std::optional<Layout> read_layout(const uint8_t* data, uint64_t size) {
   if (size < kFileHeaderSize + 4) return std::nullopt;
   const uint8_t* h = data + kFileHeaderSize;
   const uint64_t header_size = le32(h);
@@ -93,8 +89,8 @@ std::optional<Layout> read_layout(const uint8_t* data, uint64_t size, uint64_t m
   }
   l.palette_start += kFileHeaderSize + header_size;
 
-  if (planes != 1 || l.width <= 0 || l.height == 0) return std::nullopt;
-  if (static_cast<uint64_t>(l.width) * static_cast<uint64_t>(l.height) > max_pixels) return std::nullopt;
+  // A top-down height of -2^31 has no positive int counterpart.
+  if (planes != 1 || l.width <= 0 || l.height == 0 || l.height > INT32_MAX) return std::nullopt;
 
   switch (l.compression) {
     case kCompressionNone:
@@ -307,23 +303,44 @@ void decode_rle(const uint8_t* s, uint64_t n, const Layout& l, BmpImage& image) 
   for (size_t p = 0; p < image.indices.size(); ++p) put_rgb(image, p, table[image.indices[p]]);
 }
 
+// The headers, the palette and where the pixels start: everything but the pixels.
+struct Headers {
+  Layout layout;
+  Palette palette;
+  uint64_t start = 0;  // first byte of the pixel data, inside the file
+};
+
+std::optional<Headers> read_headers(const uint8_t* data, uint64_t size) {
+  if (data == nullptr) return std::nullopt;
+  if (size < kFileHeaderSize || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+  const auto layout = read_layout(data, size);
+  if (!layout) return std::nullopt;
+  Headers h{*layout, {}, 0};
+  const uint64_t off_bits = le32(data + 10);
+  h.palette = read_palette(data, size, h.layout, off_bits);
+  // An offset of 0, or one pointing into the headers, means the pixels follow the palette.
+  h.start = off_bits >= h.layout.palette_start ? off_bits : h.layout.palette_start + h.palette.declared_bytes;
+  if (h.start >= size) return std::nullopt;
+  return h;
+}
+
 }  // namespace
 
-std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size_in, uint64_t max_pixels) {
-  if (data == nullptr) return std::nullopt;
-  const uint64_t size = size_in;
-  if (size < kFileHeaderSize || data[0] != 'B' || data[1] != 'M') return std::nullopt;
-  const auto layout = read_layout(data, size, max_pixels);
-  if (!layout) return std::nullopt;
-  const Layout& l = *layout;
+std::optional<BmpSize> read_bmp_size(const uint8_t* data, size_t size) {
+  const auto headers = read_headers(data, size);
+  if (!headers) return std::nullopt;
+  return BmpSize{static_cast<int>(headers->layout.width), static_cast<int>(headers->layout.height)};
+}
 
-  const uint64_t off_bits = le32(data + 10);
-  Palette palette = read_palette(data, size, l, off_bits);
-  // An offset of 0, or one pointing into the headers, means the pixels follow the palette.
-  const uint64_t start =
-      off_bits >= l.palette_start ? off_bits : l.palette_start + palette.declared_bytes;
-  if (start >= size) return std::nullopt;
+std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size_in, uint64_t max_pixels) {
+  const uint64_t size = size_in;
+  auto headers = read_headers(data, size);
+  if (!headers) return std::nullopt;
+  const Layout& l = headers->layout;
+  if (static_cast<uint64_t>(l.width) * static_cast<uint64_t>(l.height) > max_pixels) return std::nullopt;
+  const uint64_t start = headers->start;
   const uint64_t available = size - start;
+  Palette& palette = headers->palette;
 
   BmpImage image;
   image.width = static_cast<int>(l.width);
@@ -343,28 +360,31 @@ std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size_in, uint64_t m
   return image;
 }
 
-std::optional<BmpImage> read_bmp_file(const std::string& path) {
-  // Mapped rather than copied: every picture the tool opens passes through here first.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-      static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  const size_t size = static_cast<size_t>(st.st_size);
-  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (map == MAP_FAILED) {
-    // Fall back to reading, e.g. on file systems without mmap.
-    const auto bytes = read_file(path, kMaxFileBytes);
-    if (!bytes) return std::nullopt;
-    return read_bmp(bytes->data(), bytes->size());
-  }
-  std::optional<BmpImage> image = read_bmp(static_cast<const uint8_t*>(map), size);
-  ::munmap(map, size);
-  return image;
+namespace {
+
+// Every picture the tool opens passes through here first: anything that does
+// not start like a bitmap is turned away after two bytes, and a bitmap is
+// mapped rather than copied where the system allows.
+std::unique_ptr<MappedFile> map_bitmap_file(const std::string& path) {
+  const auto head = read_file_head(path, 2);
+  if (!head || head->size() < 2 || (*head)[0] != 'B' || (*head)[1] != 'M') return nullptr;
+  auto file = std::make_unique<MappedFile>(path, kMaxFileBytes);
+  if (!file->ok()) return nullptr;
+  return file;
+}
+
+}  // namespace
+
+std::optional<BmpImage> read_bmp_file(const std::string& path, uint64_t max_pixels) {
+  const auto file = map_bitmap_file(path);
+  if (!file) return std::nullopt;
+  return read_bmp(file->data(), file->size(), max_pixels);
+}
+
+std::optional<BmpSize> read_bmp_file_size(const std::string& path) {
+  const auto file = map_bitmap_file(path);
+  if (!file) return std::nullopt;
+  return read_bmp_size(file->data(), file->size());
 }
 
 }  // namespace kit

@@ -35,7 +35,19 @@ struct BmpImage {
 std::optional<BmpImage> read_bmp(const uint8_t* data, size_t size,
                                  uint64_t max_pixels = kBmpMaxPixels);
 
-// Reads the file (refusing files over 256 MiB), then read_bmp.
-std::optional<BmpImage> read_bmp_file(const std::string& path);
+// Reads the file (refusing files over 256 MiB and anything but a regular
+// file), then read_bmp.
+std::optional<BmpImage> read_bmp_file(const std::string& path, uint64_t max_pixels = kBmpMaxPixels);
+
+struct BmpSize {
+  int width = 0, height = 0;  // both > 0
+};
+
+// The picture's size as its headers give it, once they pass every check
+// read_bmp makes of them. No pixel is read and nothing grows with the claimed
+// size, so a caller can refuse a picture too large for it at any claimed size
+// (read_bmp would refuse one over its pixel cap as no bitmap at all).
+std::optional<BmpSize> read_bmp_size(const uint8_t* data, size_t size);
+std::optional<BmpSize> read_bmp_file_size(const std::string& path);
 
 }  // namespace kit

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <new>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,14 +40,14 @@ mode_t current_umask() {
 // Reads up to `limit` bytes of a regular file; nullopt when it is not one, or when
 // `whole` is asked and the file is larger than the limit.
 std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path, uint64_t limit, bool whole) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  uint64_t size = 0;
+  int fd = open_regular_file(path, &size);
   if (fd < 0) return std::nullopt;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (whole && static_cast<uint64_t>(st.st_size) > limit)) {
+  if (whole && size > limit) {
     ::close(fd);
     return std::nullopt;
   }
-  std::vector<uint8_t> data(static_cast<size_t>(std::min<uint64_t>(limit, static_cast<uint64_t>(st.st_size))));
+  std::vector<uint8_t> data(static_cast<size_t>(std::min(limit, size)));
   size_t got = 0;
   while (got < data.size()) {
     ssize_t n = ::read(fd, data.data() + got, data.size() - got);
@@ -59,12 +62,83 @@ std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path, u
 
 }  // namespace
 
+int open_regular_file(const std::string& path, uint64_t* size) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (size) *size = static_cast<uint64_t>(st.st_size);
+  return fd;
+}
+
+std::FILE* open_regular_stream(const std::string& path) {
+  int fd = open_regular_file(path);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = ::fdopen(fd, "rb");
+  if (!stream) ::close(fd);
+  return stream;
+}
+
 std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t max_bytes) {
   return read_regular_file(path, max_bytes, true);
 }
 
 std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes) {
   return read_regular_file(path, max_bytes, false);
+}
+
+MappedFile::MappedFile(const std::string& path, uint64_t max_bytes) {
+  uint64_t size = 0;
+  int fd = open_regular_file(path, &size);
+  if (fd < 0) return;
+  if (size > max_bytes || size > SIZE_MAX) {
+    ::close(fd);
+    return;
+  }
+  size_ = static_cast<size_t>(size);
+  if (size_ == 0) {
+    ::close(fd);
+    ok_ = true;
+    return;
+  }
+  void* map = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+  if (map != MAP_FAILED) {
+    ::close(fd);
+    data_ = static_cast<uint8_t*>(map);
+    mapped_ = ok_ = true;
+    return;
+  }
+  // No mapping (a file system without it, or no address space left): read it.
+  try {
+    copy_.resize(size_);
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    out_of_memory_ = true;
+    size_ = 0;
+    errno = ENOMEM;
+    return;
+  }
+  size_t got = 0;
+  while (got < size_) {
+    ssize_t n = ::read(fd, copy_.data() + got, size_ - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  copy_.resize(got);
+  size_ = got;
+  data_ = copy_.data();
+  ok_ = true;
+}
+
+MappedFile::~MappedFile() {
+  if (mapped_) ::munmap(data_, size_);
 }
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {

@@ -3,6 +3,7 @@
 // never damages the old one.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +15,51 @@ bool file_exists(const std::string& path);   // a regular file or anything else 
 bool folder_exists(const std::string& path);
 std::optional<uint64_t> file_size(const std::string& path);
 
+// Every read below opens regular files only. Anything else (a FIFO, a device,
+// a folder) is refused before a byte is read, and the open itself cannot block
+// on a FIFO that has no writer: it is made non-blocking and checked with fstat.
+
+// A regular file opened for reading: its descriptor (close-on-exec, blocking
+// again once checked), or -1 with errno set (EINVAL for what is not a regular
+// file). `size` gets its size when given.
+int open_regular_file(const std::string& path, uint64_t* size = nullptr);
+
+// The same as a C stream, for libraries that read through one; nullptr when
+// it is not a regular file or cannot be opened. The caller closes it.
+std::FILE* open_regular_stream(const std::string& path);
+
 // Reads a whole regular file; nullopt when it cannot be read or is larger than max_bytes.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path,
                                               uint64_t max_bytes = UINT64_C(1) << 32);
 
 // The first max_bytes bytes of a regular file (fewer when it is shorter).
 std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes);
+
+// A regular file's bytes in memory at about the file's own size: mapped
+// privately where the system can (the reader may change its view; the file
+// never changes), read into memory otherwise. Not ok() when the file cannot be
+// read, is not a regular file, is larger than max_bytes, or (out_of_memory())
+// neither mapping nor memory could be had for it.
+class MappedFile {
+ public:
+  MappedFile(const std::string& path, uint64_t max_bytes);
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  bool ok() const { return ok_; }
+  bool out_of_memory() const { return out_of_memory_; }
+  uint8_t* data() { return data_; }
+  const uint8_t* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  bool ok_ = false;
+  uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+  bool mapped_ = false;
+  bool out_of_memory_ = false;
+  std::vector<uint8_t> copy_;
+};
 
 // Writes the bytes whole or not at all. Returns false (and sets errno) on failure.
 bool write_file_atomic(const std::string& path, const void* data, size_t size);

@@ -211,6 +211,46 @@ TEST(BmpHostile, RleStreamStopsAtSizeImage) {
   EXPECT_EQ(image->indices, (Bytes{1, 0}));
 }
 
+// The size alone, at any claimed size: what lets a caller refuse a picture too
+// large for it before anything is decoded. Headers read_bmp refuses for any
+// other reason than their size are refused here too.
+TEST(BmpHostile, SizeOfAnyClaim) {
+  struct Case {
+    std::string name;
+    Bytes file;
+    int width, height;
+  } cases[] = {
+      {"Rle8At4096", header_only(info_header(40, 4096, 4096, 8, 1), {0, 1}), 4096, 4096},
+      {"Rle8At4097", header_only(info_header(40, 4097, 4096, 8, 1), {0, 1}), 4097, 4096},
+      {"Rle4Wide", header_only(info_header(40, 0x7FFFFFFF, 1, 4, 2), {0, 1}), 0x7FFFFFFF, 1},
+      {"HugeBoth", header_only(info_header(40, 0x7FFFFFFF, 0x7FFFFFFF, 1), Bytes(16, 0)), 0x7FFFFFFF, 0x7FFFFFFF},
+      {"HugeTopDown", header_only(info_header(40, 0x7FFFFFFF, -0x7FFFFFFF, 32), Bytes(16, 0)), 0x7FFFFFFF,
+       0x7FFFFFFF},
+      {"CoreLargest", header_only(bmp_test::core_header(0xFFFF, 0xFFFF, 24), Bytes(16, 0)), 0xFFFF, 0xFFFF},
+      {"Small", base_24(), 2, 2},
+  };
+  for (const Case& c : cases) {
+    const Bytes copy(c.file);
+    const auto size = read_bmp_size(copy.data(), copy.size());
+    ASSERT_TRUE(size.has_value()) << c.name;
+    EXPECT_EQ(size->width, c.width) << c.name;
+    EXPECT_EQ(size->height, c.height) << c.name;
+  }
+  const Bytes good = base_24();
+  for (const Bytes& bad : {with32(good, 14, 8), with32(good, 18, 0), with32(good, 22, 0x80000000), with16(good, 26, 2),
+                           with16(good, 28, 7), with32(good, 30, 6), with32(good, 10, 0xFFFFFFFF)}) {
+    const Bytes copy(bad);
+    EXPECT_FALSE(read_bmp_size(copy.data(), copy.size()).has_value());
+  }
+  for (const Form& form : bmp_test::all_forms()) {
+    const auto image = read_exact(form.file);
+    const auto size = read_bmp_size(form.file.data(), form.file.size());
+    ASSERT_TRUE(image && size) << form.name;
+    EXPECT_EQ(size->width, image->width) << form.name;
+    EXPECT_EQ(size->height, image->height) << form.name;
+  }
+}
+
 // Deterministic mutations of every valid form: single bytes, and 32-bit
 // fields set to extreme values. Nothing may crash or break the promises.
 TEST(BmpHostile, MutatedFilesAreRefusedOrConsistent) {
