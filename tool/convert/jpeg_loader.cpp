@@ -4,8 +4,10 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
+#include "platform/base/files.h"
 #include "tool/convert/device_image.h"
 #include "tool/convert/picture_loaders.h"
 #include "tool/interaction/interaction.h"
@@ -34,6 +36,36 @@ void jpeg_output_message(j_common_ptr cinfo) {
   interaction().show_message(text, msg::kJpegCaption, MessageIcon::None);
 }
 
+// What one JPEG may cost. The memory cap stops libjpeg from buffering more
+// than the largest picture needs (a progressive 800 x 800 file of four
+// components holds about 5 MB of coefficients); anything beyond it is a fatal
+// error, as the library has no backing store. The scan cap stops files that
+// repeat scans, each a full pass over the picture for a few bytes of file.
+constexpr long kMaxJpegMemory = 32L << 20;
+constexpr int kMaxJpegScans = 300;
+
+// Called by the library as decoding goes on: refuses a file past its scan cap.
+void jpeg_progress(j_common_ptr cinfo) {
+  auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+  if (d->input_scan_number > kMaxJpegScans) {
+    cinfo->err->msg_code = JERR_BAD_PROGRESSION;  // never shown: the loader refuses quietly
+    (*cinfo->err->error_exit)(cinfo);
+  }
+}
+
+// Four components are inks (CMYK; YCCK arrives converted to CMYK). Adobe's
+// files store them inverted (255 = no ink), others as they are; either way an
+// ink's share of white is what is left of it, times what the black leaves.
+void cmyk_to_rgb(const JSAMPLE* in, uint8_t* out, int width, bool inverted) {
+  for (int x = 0; x < width; ++x, in += 4, out += 3) {
+    const unsigned k = inverted ? in[3] : 255u - in[3];
+    for (int i = 0; i < 3; ++i) {
+      const unsigned left = inverted ? in[i] : 255u - in[i];
+      out[i] = static_cast<uint8_t>((left * k + 127) / 255);
+    }
+  }
+}
+
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -41,7 +73,7 @@ struct FileCloser {
 }  // namespace
 
 std::optional<Picture> load_jpeg_picture(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(kit::open_regular_stream(path));
   if (!file) return std::nullopt;
 
   // Only plain data lives across setjmp: the picture is held through a pointer that
@@ -56,22 +88,30 @@ std::optional<Picture> load_jpeg_picture(const std::string& path) {
     jpeg_destroy_decompress(&cinfo);
     return std::nullopt;
   }
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = jpeg_progress;
   jpeg_create_decompress(&cinfo);
+  cinfo.mem->max_memory_to_use = kMaxJpegMemory;
+  cinfo.progress = &progress;
   jpeg_stdio_src(&cinfo, file.get());
   jpeg_read_header(&cinfo, TRUE);
+
+  // Too large for the tool: its size is enough for the refusal. Checked before
+  // decoding starts, which for a progressive file buffers the whole picture.
+  if (cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
+      cinfo.image_height > static_cast<unsigned>(kMaxPictureSide)) {
+    result->emplace();
+    (*result)->width = static_cast<int>(cinfo.image_width);
+    (*result)->height = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return std::move(*result);
+  }
   jpeg_start_decompress(&cinfo);
 
   const int width = static_cast<int>(cinfo.output_width);
   const int height = static_cast<int>(cinfo.output_height);
   const int components = cinfo.output_components;
-  if (width > kMaxPictureSide || height > kMaxPictureSide) {
-    // Too large for the tool: its size is enough for the refusal.
-    result->emplace();
-    (*result)->width = width;
-    (*result)->height = height;
-    jpeg_destroy_decompress(&cinfo);
-    return std::move(*result);
-  }
+  const bool inverted = cinfo.saw_Adobe_marker;
   result->emplace(width, height);
   Picture& picture = **result;
 
@@ -86,8 +126,9 @@ std::optional<Picture> load_jpeg_picture(const std::string& path) {
       std::copy(in, in + width * 3, out);
     } else if (components == 1) {
       for (int x = 0; x < width; ++x) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = in[x];
+    } else if (components == 4) {
+      cmyk_to_rgb(in, out, width, inverted);
     }
-    // Other component counts (CMYK) leave the row black.
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
