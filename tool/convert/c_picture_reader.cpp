@@ -1,4 +1,6 @@
-#include <new>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/files.h"
@@ -15,7 +17,8 @@ namespace {
 
 // The longest image array: a Nucleus header and the largest data.
 constexpr size_t kMaxElements = kNucleusHeaderBytes + kDeviceImageBytes;
-// A C file larger than this is not read into memory.
+// A C file larger than this is refused by its size: far beyond any source file
+// that holds an image array, and the text is held in memory whole.
 constexpr uint64_t kMaxTextBytes = UINT64_C(256) << 20;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -30,7 +33,7 @@ int hex_digit(char c) {
 // Reads one array initialiser after a ']' at `pos`. On success fills `values`,
 // sets `close` to the position of its '}' and returns true; otherwise sets `stop`
 // to the byte at which reading stopped.
-bool read_element_list(const std::string& t, size_t pos, std::vector<uint8_t>& values, size_t& close,
+bool read_element_list(std::string_view t, size_t pos, std::vector<uint8_t>& values, size_t& close,
                        size_t& stop) {
   const size_t n = t.size();
   auto skip_blanks = [&](size_t& i) {
@@ -79,27 +82,34 @@ bool read_element_list(const std::string& t, size_t pos, std::vector<uint8_t>& v
 bool load_c_picture(const std::string& path) {
   auto size = kit::file_size(path);
   if (!size) return false;
-  std::string text;
-  try {
-    if (*size > kMaxTextBytes) throw std::bad_alloc();
-    auto bytes = kit::read_file(path, kMaxTextBytes);
-    if (!bytes) return false;
-    text.assign(bytes->begin(), bytes->end());
-  } catch (const std::bad_alloc&) {
+  if (*size > kMaxTextBytes) {
+    char text[256];
+    std::snprintf(text, sizeof text, msg::kTextFileTooLargeFormat, static_cast<int>(kMaxTextBytes >> 20));
+    interaction().show_message(text, msg::kToolCaption, MessageIcon::Exclamation);
+    return false;
+  }
+  // The text is the file's own bytes, mapped privately where the system can:
+  // the comment pass rewrites the view in place, so the text costs about the
+  // file's size and the file itself never changes.
+  kit::MappedFile file(path, kMaxTextBytes);
+  if (file.out_of_memory()) {
     interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);
     return false;
   }
+  if (!file.ok()) return false;
+  char* bytes = reinterpret_cast<char*>(file.data());
   // The text ends at its first zero byte.
-  size_t zero = text.find('\0');
-  if (zero != std::string::npos) text.resize(zero);
-  strip_faf_comments(text.data(), text.size());
+  const void* zero = file.size() ? std::memchr(bytes, 0, file.size()) : nullptr;
+  const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - bytes) : file.size();
+  strip_faf_comments(bytes, length);
+  const std::string_view text(bytes, length);
 
   std::vector<uint8_t> values;
   values.reserve(1024);
   size_t from = 0;
   for (;;) {
     size_t bracket = text.find(']', from);
-    if (bracket == std::string::npos) return false;
+    if (bracket == std::string_view::npos) return false;
     size_t close = 0, stop = 0;
     if (!read_element_list(text, bracket, values, close, stop)) {
       from = stop + 1;

@@ -12,5 +12,7 @@ inline constexpr const char* kOutOfMemory = "无法分配足够的内存！";
 inline constexpr const char* kUnrecognised = "该文件不能作为可识别的图象数据文件打开！";
 // printf format, with the largest accepted size.
 inline constexpr const char* kTooLargeFormat = "图象的宽度或高度大于可接受的最大值%d,图象输入失败！";
+// printf format, with the largest C file read, in MiB: a larger one is refused by its size.
+inline constexpr const char* kTextFileTooLargeFormat = "该文件尺寸大于%dM不能作为图象数据文件打开！";
 
 }  // namespace dravik::msg
