@@ -36,6 +36,10 @@ int cmd_decode(int argc, char** argv) {
   set_interaction(&ui);
 
   const std::string& in = args.positional[0];
+  if (!kit::file_size(in)) {
+    std::fprintf(stderr, "dravik decode: cannot read %s\n", in.c_str());
+    return kExitRefused;
+  }
   const bool is_c = in.size() >= 2 && (in.ends_with(".c") || in.ends_with(".C"));
   const bool loaded = is_c ? load_c_picture(in) : load_bpp_file(in);
   if (!loaded || !g_input_picture) {
