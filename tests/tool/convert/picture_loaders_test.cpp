@@ -4,6 +4,7 @@
 #include "platform/base/bmp_writer.h"
 #include "test_support.h"
 #include "tests/support/jpeg_fixture.h"
+#include "tests/support/png_fixture.h"
 #include "tool/convert/bpp_file.h"
 #include "tool/convert/c_image_writer.h"
 #include "tool/convert/conversion.h"
@@ -221,6 +222,114 @@ TEST_F(Loaders, BrokenFilesAreRefused) {
   huge[23] = 0xFF;
   write_all(path("huge.bmp"), huge);
   EXPECT_FALSE(open_picture(path("huge.bmp")));
+}
+
+}  // namespace
+}  // namespace dravik::test
+
+namespace dravik::test {
+namespace {
+
+// Every coding of a JPEG decodes to the same picture: left half black, right
+// half white, in colour and gray. The largest picture decodes progressively
+// within the loader's memory cap.
+TEST_F(Loaders, JpegCodings) {
+  struct Case {
+    const char* name;
+    int size, components;
+    kit_test::JpegForm form;
+  } cases[] = {
+      {"baseline", 32, 3, {}},
+      {"progressive", 32, 3, {.progressive = true}},
+      {"arithmetic", 32, 3, {.arithmetic = true}},
+      {"progressive-arithmetic", 32, 1, {.progressive = true, .arithmetic = true}},
+      {"restarts", 32, 3, {.restart_rows = 1}},
+      {"largest-progressive", 800, 3, {.progressive = true}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> samples(static_cast<size_t>(c.size) * c.size * c.components);
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = static_cast<int>(i / c.components) % c.size < c.size / 2 ? 0 : 255;
+    write_all(path("coded.jpg"), kit_test::encode_jpeg(c.size, c.size, c.components, samples, 95, c.form));
+    ASSERT_TRUE(open_picture(path("coded.jpg"))) << c.name;
+    EXPECT_EQ(g_input_picture->width, c.size) << c.name;
+    EXPECT_LT(g_input_picture->at(1, c.size - 1).g, 30) << c.name;
+    EXPECT_GT(g_input_picture->at(c.size - 2, c.size - 1).g, 225) << c.name;
+    EXPECT_TRUE(ui.messages.empty()) << c.name;
+  }
+}
+
+// Four-component JPEGs hold inks; they show as a viewer shows them. Adobe's
+// files (YCCK ones too) store the inks inverted, other files as they are.
+TEST_F(Loaders, CmykJpegsShowTheirColours) {
+  struct Ink {
+    uint8_t c, m, y, k;
+    Rgb shown;
+  } inks[] = {
+      {0, 0, 0, 0, {255, 255, 255}},       {0, 255, 255, 0, {255, 0, 0}},  {0, 0, 0, 255, {0, 0, 0}},
+      {0, 0, 0, 128, {127, 127, 127}},    {64, 0, 128, 32, {167, 223, 111}},
+  };
+  const struct {
+    const char* name;
+    bool inverted;
+    kit_test::JpegForm form;
+  } forms[] = {
+      {"adobe cmyk", true, {}},
+      {"adobe ycck", true, {.ycck = true}},
+      {"plain cmyk", false, {.adobe_marker = false}},
+      {"progressive adobe cmyk", true, {.progressive = true}},
+  };
+  // One 16 x 16 block per ink, side by side, so no block bleeds into another's middle.
+  const int width = 16 * static_cast<int>(std::size(inks));
+  for (const auto& form : forms) {
+    std::vector<uint8_t> samples;
+    for (int y = 0; y < 16; ++y)
+      for (const Ink& ink : inks)
+        for (int x = 0; x < 16; ++x)
+          for (uint8_t v : {ink.c, ink.m, ink.y, ink.k}) samples.push_back(form.inverted ? 255 - v : v);
+    write_all(path("ink.jpg"), kit_test::encode_jpeg(width, 16, 4, samples, 100, form.form));
+    ASSERT_TRUE(open_picture(path("ink.jpg"))) << form.name;
+    for (size_t i = 0; i < std::size(inks); ++i) {
+      const Rgb got = g_input_picture->at(static_cast<int>(16 * i + 8), 8);
+      EXPECT_NEAR(got.r, inks[i].shown.r, 3) << form.name << " ink " << i;
+      EXPECT_NEAR(got.g, inks[i].shown.g, 3) << form.name << " ink " << i;
+      EXPECT_NEAR(got.b, inks[i].shown.b, 3) << form.name << " ink " << i;
+    }
+  }
+}
+
+// Transparency is composed over white in the picture's own values, as viewers
+// and browsers show it: 50 % red is (255, 127, 127), not the linear-light
+// (255, 186, 186). 16-bit samples without colour information are taken as
+// sRGB too, like 8-bit ones.
+TEST_F(Loaders, PngTransparencyOverWhite) {
+  struct Case {
+    const char* name;
+    kit_test::PngForm form;
+    std::vector<uint8_t> pixel;  // the one sample set, repeated over 3 x 3
+    Rgb shown;
+  } cases[] = {
+      {"half red", {.channels = 4}, {255, 0, 0, 128}, {255, 127, 127}},
+      {"almost half red", {.channels = 4}, {255, 0, 0, 127}, {255, 128, 128}},
+      {"clear", {.channels = 4}, {10, 20, 30, 0}, {255, 255, 255}},
+      {"opaque", {.channels = 4}, {10, 20, 30, 255}, {10, 20, 30}},
+      {"rounded to nearest", {.channels = 4}, {1, 0, 0, 128}, {128, 127, 127}},  // 127.502 and 127.498
+      {"gray quarter", {.channels = 2}, {0, 64}, {191, 191, 191}},
+      {"interlaced half red", {.channels = 4, .interlaced = true}, {255, 0, 0, 128}, {255, 127, 127}},
+      {"16-bit half red", {.channels = 4, .bit_depth = 16}, {255, 255, 0, 0, 0, 0, 128, 128}, {255, 127, 127}},
+      {"16-bit mid gray", {.channels = 1, .bit_depth = 16}, {128, 128}, {128, 128, 128}},
+      {"16-bit rgb", {.channels = 3, .bit_depth = 16, .interlaced = true}, {0x12, 0x12, 0x80, 0x80, 0xFF, 0xFF},
+       {18, 128, 255}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> samples;
+    for (int i = 0; i < 9; ++i) samples.insert(samples.end(), c.pixel.begin(), c.pixel.end());
+    write_all(path("alpha.png"), kit_test::encode_png_form(3, 3, c.form, samples));
+    ASSERT_TRUE(open_picture(path("alpha.png"))) << c.name;
+    EXPECT_EQ(g_input_picture->at(1, 1), c.shown) << c.name << ": " << int(g_input_picture->at(1, 1).r) << ","
+                                                  << int(g_input_picture->at(1, 1).g) << ","
+                                                  << int(g_input_picture->at(1, 1).b);
+  }
 }
 
 }  // namespace
