@@ -1,4 +1,5 @@
-// Writes the small seed corpora of the fuzz targets into fuzz/corpus/<target>/.
+// Writes the small seed corpora of the fuzz targets into fuzz/corpus/<target>/,
+// and the hostile pictures into fuzz/regressions/open_picture/.
 // Run once after changing a reader's formats; its output is committed.
 // usage: make_fuzz_seeds FUZZ_FOLDER
 #include <cstdio>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "platform/base/bmp_writer.h"
+#include "tests/support/hostile_pictures.h"
 #include "tests/support/jpeg_fixture.h"
+#include "tests/support/png_fixture.h"
 #include "tool/convert/picture.h"
 #include "tool/convert/png_writer.h"
 
@@ -22,6 +25,12 @@ fs::path g_root;
 void put(const std::string& target, const std::string& name, const Bytes& bytes) {
   fs::create_directories(g_root / "corpus" / target);
   std::ofstream out(g_root / "corpus" / target / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void put_regression(const std::string& target, const std::string& name, const Bytes& bytes) {
+  fs::create_directories(g_root / "regressions" / target);
+  std::ofstream out(g_root / "regressions" / target / name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -43,15 +52,22 @@ std::vector<uint8_t> picture_rgb(int w, int h) {
   return rgb;
 }
 
-Bytes jpeg(int w, int h, int components) {
-  // Gray takes the first w bytes of each RGB row.
+Bytes jpeg(int w, int h, int components, const kit_test::JpegForm& form = {}) {
+  // Gray takes the first w bytes of each RGB row; CMYK adds a fourth sample to each pixel.
   const auto rgb = picture_rgb(w, h);
   Bytes samples;
   for (int y = 0; y < h; ++y) {
     const auto row = rgb.begin() + static_cast<long>(y) * w * 3;
-    samples.insert(samples.end(), row, row + static_cast<long>(w) * components);
+    if (components == 4) {
+      for (int x = 0; x < w; ++x) {
+        samples.insert(samples.end(), row + x * 3, row + x * 3 + 3);
+        samples.push_back(static_cast<uint8_t>((x + y) * 23));
+      }
+    } else {
+      samples.insert(samples.end(), row, row + static_cast<long>(w) * components);
+    }
   }
-  return kit_test::encode_jpeg(w, h, components, samples, 75);
+  return kit_test::encode_jpeg(w, h, components, samples, 75, form);
 }
 
 }  // namespace
@@ -102,6 +118,37 @@ int main(int argc, char** argv) {
   put("open_picture", "bpp", with_prefix(2, bpp_head));
   put("open_picture", "nucleus-BpP", with_prefix(3, bpp_nucleus));
   put("open_picture", "c", with_prefix(4, text(c_array)));
+
+  // The codings and colour forms each reader has paths of its own for.
+  put("open_picture", "progressive-jpeg", with_prefix(1, jpeg(16, 16, 3, {.progressive = true})));
+  put("open_picture", "arithmetic-jpeg", with_prefix(1, jpeg(16, 8, 3, {.arithmetic = true})));
+  put("open_picture", "progressive-arithmetic-jpeg",
+      with_prefix(1, jpeg(8, 16, 1, {.progressive = true, .arithmetic = true})));
+  put("open_picture", "restart-jpeg", with_prefix(1, jpeg(16, 32, 3, {.restart_rows = 1})));
+  put("open_picture", "cmyk-jpeg", with_prefix(1, jpeg(16, 8, 4)));
+  put("open_picture", "ycck-jpeg", with_prefix(1, jpeg(16, 16, 4, {.ycck = true})));
+  put("open_picture", "plain-cmyk-jpeg", with_prefix(1, jpeg(8, 8, 4, {.adobe_marker = false})));
+  const auto png_form = [&](int channels, int bits, bool interlaced) {
+    Bytes samples;
+    const auto rgb = picture_rgb(9, 9);
+    for (int i = 0; i < 81; ++i)
+      for (int c = 0; c < channels; ++c)
+        for (int b = 0; b < bits / 8; ++b) samples.push_back(rgb[(i * 3 + c) % rgb.size()] ^ static_cast<uint8_t>(b));
+    return with_prefix(7, kit_test::encode_png_form(9, 9, {channels, bits, interlaced}, samples));
+  };
+  put("open_picture", "rgba-png", png_form(4, 8, false));
+  put("open_picture", "gray-alpha-png", png_form(2, 8, false));
+  put("open_picture", "interlaced-png", png_form(3, 8, true));
+  put("open_picture", "rgb16-png", png_form(3, 16, false));
+  put("open_picture", "rgba16-interlaced-png", png_form(4, 16, true));
+  put("open_picture", "gray16-png", png_form(1, 16, false));
+
+  // Files that once cost time or memory, or were read wrong: the first byte
+  // picks the name by extension, as for the seeds.
+  for (const auto& file : kit_test::hostile_pictures()) {
+    const uint8_t prefix = file.name.ends_with(".jpg") ? 1 : file.name.ends_with(".png") ? 7 : 0;
+    put_regression("open_picture", file.name, with_prefix(prefix, file.bytes));
+  }
 
   put("bpp_file", "datahead", with_prefix(0, bpp_head));
   put("bpp_file", "nucleus", with_prefix(0, bpp_nucleus));
