@@ -84,14 +84,6 @@ std::FILE* open_regular_stream(const std::string& path) {
   return stream;
 }
 
-std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t max_bytes) {
-  return read_regular_file(path, max_bytes, true);
-}
-
-std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes) {
-  return read_regular_file(path, max_bytes, false);
-}
-
 MappedFile::MappedFile(const std::string& path, uint64_t max_bytes) {
   uint64_t size = 0;
   int fd = open_regular_file(path, &size);
@@ -139,6 +131,14 @@ MappedFile::MappedFile(const std::string& path, uint64_t max_bytes) {
 
 MappedFile::~MappedFile() {
   if (mapped_) ::munmap(data_, size_);
+}
+
+std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t max_bytes) {
+  return read_regular_file(path, max_bytes, true);
+}
+
+std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes) {
+  return read_regular_file(path, max_bytes, false);
 }
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {

@@ -28,18 +28,12 @@ int open_regular_file(const std::string& path, uint64_t* size = nullptr);
 // it is not a regular file or cannot be opened. The caller closes it.
 std::FILE* open_regular_stream(const std::string& path);
 
-// Reads a whole regular file; nullopt when it cannot be read or is larger than max_bytes.
-std::optional<std::vector<uint8_t>> read_file(const std::string& path,
-                                              uint64_t max_bytes = UINT64_C(1) << 32);
-
-// The first max_bytes bytes of a regular file (fewer when it is shorter).
-std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes);
-
 // A regular file's bytes in memory at about the file's own size: mapped
 // privately where the system can (the reader may change its view; the file
 // never changes), read into memory otherwise. Not ok() when the file cannot be
 // read, is not a regular file, is larger than max_bytes, or (out_of_memory())
-// neither mapping nor memory could be had for it.
+// neither mapping nor memory could be had for it. As with any mapping, a file
+// cut short by another program while mapped faults when read past its new end.
 class MappedFile {
  public:
   MappedFile(const std::string& path, uint64_t max_bytes);
@@ -60,6 +54,13 @@ class MappedFile {
   bool out_of_memory_ = false;
   std::vector<uint8_t> copy_;
 };
+
+// Reads a whole regular file; nullopt when it cannot be read or is larger than max_bytes.
+std::optional<std::vector<uint8_t>> read_file(const std::string& path,
+                                              uint64_t max_bytes = UINT64_C(1) << 32);
+
+// The first max_bytes bytes of a regular file (fewer when it is shorter).
+std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes);
 
 // Writes the bytes whole or not at all. Returns false (and sets errno) on failure.
 bool write_file_atomic(const std::string& path, const void* data, size_t size);
