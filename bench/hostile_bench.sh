@@ -40,6 +40,6 @@ for f in "$work"/*; do
   set -e
   read -r seconds peak < <(tail -1 "$work/time.txt" 2>/dev/null || echo "- -")
   [ $code -eq 124 ] && seconds=">20 (hung)"
-  message=$(head -1 "$work/out.txt" | cut -c1-70)
+  message=$(head -1 "$work/out.txt")  # whole: cutting bytes would split UTF-8 characters
   printf '%-26s %6s %9s %5s  %s\n' "$name" "$seconds" "$peak" "$code" "$message"
 done
