@@ -191,9 +191,14 @@ WriteResult AtomicFile::commit() {
 }
 
 WriteResult write_file_atomic(const std::string& path, const void* data, size_t size) {
-  AtomicFile file(path);
-  file.write(data, size);
-  return file.commit();
+  WriteResult result;
+  {
+    AtomicFile file(path);
+    file.write(data, size);
+    result = file.commit();
+  }
+  if (!result) errno = result.error;  // for callers that still report errno
+  return result;
 }
 
 std::string folder_of(const std::string& path) {
