@@ -202,7 +202,7 @@ TEST_F(RomCommands, FailedWriteKeepsThePreviousPair) {
                         " rom r.faf -o out >" + shell_quote(tmp / "stdout.txt") + " 2>" + shell_quote(tmp / "stderr.txt");
   int status = std::system(("sh -c " + dravik::shell_quote(command)).c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-  EXPECT_FALSE(read_bytes(tmp / "stderr.txt").empty());
+  EXPECT_TRUE(has(read_bytes(tmp / "stderr.txt"), "out/r.bin\"失败：File too large")) << read_bytes(tmp / "stderr.txt");
   EXPECT_EQ(read_bytes(tmp / "out/r.bin"), old_rom);
   EXPECT_EQ(read_bytes(tmp / "out/r.h"), old_header);
   for (const auto& entry : std::filesystem::directory_iterator(tmp / "out"))
@@ -242,6 +242,8 @@ TEST_F(RomCommands, FailedWritesSayWhyAndKeepTheOldOutput) {
   write_bytes(tmp / "big.bin", pattern_bytes(200000));
   std::filesystem::create_directories(tmp / "data");
   for (int i = 0; i < 400; ++i) write_bytes(tmp / ("data/file_with_a_long_name_" + std::to_string(i)), "x");
+  write_bytes(tmp / "big.faf", "<romfile name=\"rbig.bin\">=<file name=\"big.bin\">");
+  write_bytes(tmp / "nosuch.faf", "<romfile name=\"nosuch/r.bin\">=<file name=\"big.bin\">");
   struct Case {
     std::vector<std::string> args;
     int limit_blocks;     // 0: no limit
@@ -254,6 +256,8 @@ TEST_F(RomCommands, FailedWritesSayWhyAndKeepTheOldOutput) {
       {{"faf-sample", "nosuch/s.faf"}, 0, "nosuch/s.faf", "No such file or directory"},
       {{"faf-folder", "data", "-o", "list.faf", "--force"}, 8, "list.faf", "File too large"},
       {{"faf-folder", "data", "-o", "nosuch/list.faf"}, 0, "nosuch/list.faf", "No such file or directory"},
+      {{"rom", "big.faf", "-o", "."}, 64, "rbig.bin", "File too large"},
+      {{"rom", "nosuch.faf", "-o", "."}, 0, "nosuch/r.bin", "No such file or directory"},
   };
   for (const Case& c : cases) {
     const std::string what = c.args[0] + " -> " + c.output;
