@@ -26,7 +26,7 @@ enum class RomStop {
   BadRomName,     // the ROM name cannot serve as an output file name
   BadText,        // a stray byte, a '<' without '>', a value without its closing quote
   MissingName,    // a data-file element without name
-  MissingData,    // a data file cannot be opened or read
+  MissingData,    // a data file cannot be opened (or read: then nothing is put in place)
   TooLarge,       // the ROM would grow beyond 4 GiB (refused before writing where the sizes say so)
   OutputIsInput,  // an output would replace the description or a data file of the run
   WriteFailed,    // an output file could not be written
