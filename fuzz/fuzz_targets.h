@@ -18,6 +18,8 @@ int fuzz_c_picture(const uint8_t* data, size_t size);
 int fuzz_rom_description(const uint8_t* data, size_t size);
 // The simulator's script reader, and the gremlins made from the first bytes.
 int fuzz_script_parser(const uint8_t* data, size_t size);
+// The bytes as a GBK name of a ROM description and as UTF-8 text typed into a device.
+int fuzz_gbk_text(const uint8_t* data, size_t size);
 
 struct Target {
   const char* name;
@@ -27,6 +29,7 @@ inline constexpr Target kTargets[] = {
     {"bmp_reader", fuzz_bmp_reader},   {"open_picture", fuzz_open_picture},
     {"bpp_file", fuzz_bpp_file},       {"c_picture", fuzz_c_picture},
     {"rom_description", fuzz_rom_description}, {"script_parser", fuzz_script_parser},
+    {"gbk_text", fuzz_gbk_text},
 };
 
 }  // namespace kit::fuzz

@@ -11,7 +11,8 @@ seconds=${1:-3600}
 runs=${2:-10000000}
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(bmp_reader open_picture bpp_file c_picture rom_description script_parser)
+[ ${#targets[@]} -gt 0 ] || targets=(bmp_reader open_picture bpp_file c_picture rom_description script_parser
+                                gbk_text)
 
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null

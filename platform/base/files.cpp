@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <dirent.h>
 #include <fcntl.h>
@@ -141,14 +142,67 @@ std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size
   return read_regular_file(path, max_bytes, false);
 }
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
+namespace {
+
+// The file a path leads to: each symbolic link's text is read in turn (relative
+// to the link's folder), so a dangling link gives the file it names, as editors
+// write it. ELOOP past 40 links, as the kernel counts.
+std::optional<std::string> follow_links(std::string path, int& error) {
+  for (int links = 0; links <= 40; ++links) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 256, '\0');
+    for (;;) {
+      ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+      if (n < 0) {
+        error = errno;
+        return std::nullopt;
+      }
+      if (static_cast<size_t>(n) < target.size()) {
+        target.resize(static_cast<size_t>(n));
+        break;
+      }
+      target.resize(target.size() * 2);  // the link changed since lstat
+    }
+    path = target.front() == '/' ? target : join_path(folder_of(path), target);
+  }
+  error = ELOOP;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteResult::reason() const { return std::strerror(error); }
+
+std::string WriteResult::describe(const std::string& path) const {
+  switch (step) {
+    case WriteStep::None:
+      break;
+    case WriteStep::Create:
+      return "cannot create a temporary file beside " + path + ": " + reason();
+    case WriteStep::Write:
+    case WriteStep::Close:
+      return "cannot write " + path + ": " + reason();
+    case WriteStep::Rename:
+      return "cannot put the new " + path + " in place: " + reason();
+  }
+  return error ? "cannot write " + path + ": " + reason() : std::string();
+}
+
+AtomicFile::AtomicFile(std::string path) {
+  int error = 0;
+  std::optional<std::string> target = follow_links(std::move(path), error);
+  if (!target) {
+    fail(WriteStep::Write, error);
+    return;
+  }
+  path_ = std::move(*target);
   // A replaced file keeps its mode; a new one gets the usual 0666 less the umask.
   mode_t mode = 0666 & ~current_umask();
   struct stat st;
   if (::stat(path_.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
-      errno = EISDIR;
-      failed_ = true;
+      fail(WriteStep::Write, EISDIR);
       return;
     }
     mode = st.st_mode & 07777;
@@ -157,7 +211,7 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
   temp_path_ = join_path(folder.empty() ? "." : folder, "." + base_name(path_) + ".XXXXXX");
   fd_ = ::mkstemp(temp_path_.data());
   if (fd_ < 0) {
-    failed_ = true;
+    fail(WriteStep::Create, errno);
     return;
   }
   ::fchmod(fd_, mode);
@@ -170,6 +224,12 @@ AtomicFile::~AtomicFile() {
   }
 }
 
+void AtomicFile::fail(WriteStep step, int error) {
+  if (result_.error) return;  // the first failure is the one to tell
+  result_.step = step;
+  result_.error = error ? error : EIO;
+}
+
 bool AtomicFile::write(const void* data, size_t size) {
   if (!ok()) return false;
   const char* p = static_cast<const char*>(data);
@@ -177,7 +237,7 @@ bool AtomicFile::write(const void* data, size_t size) {
     ssize_t n = ::write(fd_, p, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      failed_ = true;
+      fail(WriteStep::Write, n < 0 ? errno : ENOSPC);
       return false;
     }
     p += n;
@@ -186,24 +246,33 @@ bool AtomicFile::write(const void* data, size_t size) {
   return true;
 }
 
-bool AtomicFile::commit() {
-  if (!ok()) return false;
+WriteResult AtomicFile::commit() {
+  if (!ok()) {
+    if (!result_.error) fail(WriteStep::Create, EBADF);
+    return result_;
+  }
   // No fsync: the rename already guarantees readers see the old file or the new
   // one, and build systems call the tool hundreds of times.
-  bool good = ::close(fd_) == 0;
-  int saved = errno;
+  const int fd = fd_;
   fd_ = -1;
-  if (good && ::rename(temp_path_.c_str(), path_.c_str()) == 0) return true;
-  saved = errno;
-  ::unlink(temp_path_.c_str());
-  errno = saved;
-  failed_ = true;
-  return false;
+  if (::close(fd) != 0) {
+    fail(WriteStep::Close, errno);
+  } else if (::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+    fail(WriteStep::Rename, errno);
+  }
+  if (result_.error) ::unlink(temp_path_.c_str());
+  return result_;
 }
 
-bool write_file_atomic(const std::string& path, const void* data, size_t size) {
-  AtomicFile file(path);
-  return file.write(data, size) && file.commit();
+WriteResult write_file_atomic(const std::string& path, const void* data, size_t size) {
+  WriteResult result;
+  {
+    AtomicFile file(path);
+    file.write(data, size);
+    result = file.commit();
+  }
+  if (!result) errno = result.error;  // for callers that still report errno
+  return result;
 }
 
 std::string folder_of(const std::string& path) {

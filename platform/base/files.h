@@ -62,29 +62,47 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path,
 // The first max_bytes bytes of a regular file (fewer when it is shorter).
 std::optional<std::vector<uint8_t>> read_file_head(const std::string& path, size_t max_bytes);
 
-// Writes the bytes whole or not at all. Returns false (and sets errno) on failure.
-bool write_file_atomic(const std::string& path, const void* data, size_t size);
-inline bool write_file_atomic(const std::string& path, std::string_view bytes) {
+// The step of an atomic write that failed.
+enum class WriteStep { None, Create, Write, Close, Rename };
+
+// What a write did: error is 0 when the file is in place, otherwise the errno of
+// the step that failed, so a message can say why.
+struct WriteResult {
+  int error = 0;
+  WriteStep step = WriteStep::None;
+  explicit operator bool() const { return error == 0; }
+  std::string reason() const;                      // the system's text for error
+  std::string describe(const std::string& path) const;  // "cannot write PATH: reason" and the like
+};
+
+// Writes the bytes whole or not at all. A path that is a symbolic link (or a chain
+// of them) is written through: the file it leads to is replaced, the link stays.
+WriteResult write_file_atomic(const std::string& path, const void* data, size_t size);
+inline WriteResult write_file_atomic(const std::string& path, std::string_view bytes) {
   return write_file_atomic(path, bytes.data(), bytes.size());
 }
 
-// A file written piece by piece under a temporary name and put in place by commit().
-// Dropping it without commit() removes the temporary file.
+// A file written piece by piece under a temporary name beside the file the path
+// leads to (through symbolic links) and put in place by commit(). Dropping it
+// without commit() removes the temporary file.
 class AtomicFile {
  public:
   explicit AtomicFile(std::string path);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
-  bool ok() const { return fd_ >= 0 && !failed_; }
+  bool ok() const { return fd_ >= 0 && !result_.error; }
   bool write(const void* data, size_t size);
-  bool commit();
+  WriteResult commit();
+  const WriteResult& result() const { return result_; }  // the first failure so far
 
  private:
-  std::string path_;
+  void fail(WriteStep step, int error);
+
+  std::string path_;       // the file replaced: the path with its links followed
   std::string temp_path_;
   int fd_ = -1;
-  bool failed_ = false;
+  WriteResult result_;
 };
 
 std::string folder_of(const std::string& path);   // "" when the path has no folder part

@@ -1,5 +1,7 @@
 // dravik bin2c IN -o OUT.c [--edit]
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <string>
 
@@ -30,7 +32,10 @@ int cmd_bin2c(int argc, char** argv) {
   cli.edit = args.has("--edit");
   const std::optional<std::string> in = args.positional[0], out = args.value("-o");
   if (!kit::file_size(*in)) {
-    std::fprintf(stderr, "dravik bin2c: cannot read %s\n", in->c_str());
+    std::error_code why;
+    (void)std::filesystem::status(*in, why);
+    std::fprintf(stderr, "dravik bin2c: cannot read %s: %s\n", in->c_str(),
+                 why ? why.message().c_str() : "not a regular file");
     return kExitRefused;
   }
 
@@ -38,7 +43,8 @@ int cmd_bin2c(int argc, char** argv) {
   bool written = convert_binary_to_c(*in, *out);
   set_interaction(nullptr);
   if (written) return kExitOk;
-  if (cli.messages_shown == 0) std::fprintf(stderr, "dravik bin2c: cannot write %s\n", out->c_str());
+  // A failed write has shown its own message, with the reason; this is a last resort.
+  if (cli.messages_shown == 0) std::fprintf(stderr, "dravik bin2c: nothing written to %s\n", out->c_str());
   return kExitRefused;
 }
 

@@ -1,5 +1,7 @@
 // dravik faf-folder DIR -o OUT.faf [--force] [--edit]
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <string>
 
@@ -33,7 +35,10 @@ int cmd_faf_folder(int argc, char** argv) {
   cli.edit = args.has("--edit");
   const std::optional<std::string> folder = args.positional[0], out = args.value("-o");
   if (!kit::folder_exists(*folder)) {
-    std::fprintf(stderr, "dravik faf-folder: cannot list %s\n", folder->c_str());
+    std::error_code why;
+    std::filesystem::directory_iterator listing(*folder, why);
+    std::fprintf(stderr, "dravik faf-folder: cannot list %s: %s\n", folder->c_str(),
+                 (why ? why : std::make_error_code(std::errc::not_a_directory)).message().c_str());
     return kExitRefused;
   }
 
@@ -44,9 +49,9 @@ int cmd_faf_folder(int argc, char** argv) {
     std::printf("%s\n", out->c_str());
     return kExitOk;
   }
-  if (!cli.declined)
-    std::fprintf(stderr, "dravik faf-folder: cannot list %s or write %s\n", folder->c_str(),
-                 out->c_str());
+  // The listing and the write each show their own message, with the reason.
+  if (!cli.declined && cli.messages_shown == 0)
+    std::fprintf(stderr, "dravik faf-folder: nothing written to %s\n", out->c_str());
   return kExitRefused;
 }
 

@@ -37,7 +37,9 @@ int cmd_faf_sample(int argc, char** argv) {
     std::printf("%s\n", out->c_str());
     return kExitOk;
   }
-  if (!cli.declined) std::fprintf(stderr, "dravik faf-sample: cannot write %s\n", out->c_str());
+  // A failed write has shown its own message, with the reason.
+  if (!cli.declined && cli.messages_shown == 0)
+    std::fprintf(stderr, "dravik faf-sample: nothing written to %s\n", out->c_str());
   return kExitRefused;
 }
 

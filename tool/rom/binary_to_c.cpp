@@ -10,6 +10,7 @@
 #include "tool/rom/rom_messages.h"
 #include "tool/rom/text_banner.h"
 #include "tool/rom/text_format.h"
+#include "tool/rom/write_failure.h"
 
 namespace dravik {
 
@@ -68,7 +69,10 @@ bool convert_binary_to_c(const std::string& path, const std::string& out_path) {
                                                                              : path.find_last_of('/') + 1);
   std::string text = format_binary_as_c(bytes->data(), bytes->size(), name, time);
   bytes.reset();
-  if (!kit::write_file_atomic(out_path, text)) return false;
+  if (kit::WriteResult written = kit::write_file_atomic(out_path, text); !written) {
+    show_write_failure(written, out_path);
+    return false;
+  }
   interaction().start_editor(out_path);
   return true;
 }

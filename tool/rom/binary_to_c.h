@@ -19,7 +19,8 @@ std::string format_binary_as_c(const uint8_t* data, size_t size, std::string_vie
 
 // Converts the file at path into out_path, replacing it without asking, and starts
 // the editor on it. False when nothing was written: the input cannot be read (no
-// message), is larger than 1 MiB, or the output cannot be written.
+// message), is larger than 1 MiB, or the output cannot be written (a message that
+// names the file, the failed step and the system's reason).
 bool convert_binary_to_c(const std::string& path, const std::string& out_path);
 
 }  // namespace dravik

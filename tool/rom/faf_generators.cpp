@@ -1,5 +1,7 @@
 #include "tool/rom/faf_generators.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +13,7 @@
 #include "tool/rom/rom_messages.h"
 #include "tool/rom/text_banner.h"
 #include "tool/rom/text_format.h"
+#include "tool/rom/write_failure.h"
 
 namespace dravik {
 namespace {
@@ -22,7 +25,10 @@ bool may_write(const std::string& path) {
 }
 
 bool write_and_open(const std::string& path, const std::string& bytes) {
-  if (!kit::write_file_atomic(path, bytes)) return false;
+  if (kit::WriteResult written = kit::write_file_atomic(path, bytes); !written) {
+    show_write_failure(written, path);
+    return false;
+  }
   interaction().start_editor(path);
   return true;
 }
@@ -90,10 +96,23 @@ std::string sample_description_text() {
 std::optional<std::string> folder_description_text(const std::string& folder,
                                                    const std::string& skip_path) {
   std::optional<std::vector<std::string>> names = kit::list_files(folder);
-  if (!names) return std::nullopt;
+  if (!names) {
+    // Asked again for the system's reason, which the listing does not keep.
+    std::error_code why;
+    std::filesystem::directory_iterator again(folder, why);
+    interaction().show_message(
+        format_text(msg::kFolderListFailedFormat, folder.c_str(),
+                    why ? why.message().c_str() : std::strerror(EIO)),
+        msg::kToolCaption, MessageIcon::Exclamation);
+    return std::nullopt;
+  }
   std::error_code ec;
   std::string prefix = std::filesystem::absolute(folder, ec).lexically_normal().string();
-  if (ec) return std::nullopt;
+  if (ec) {
+    interaction().show_message(format_text(msg::kFolderListFailedFormat, folder.c_str(), ec.message().c_str()),
+                               msg::kToolCaption, MessageIcon::Exclamation);
+    return std::nullopt;
+  }
   if (prefix.empty() || prefix.back() != '/') prefix += '/';
 
   std::string text = kit::utf8_to_gbk(faf_header_block()) + "<romfile name=\"myrom\" macro=\"ROM\" >\n=\n";

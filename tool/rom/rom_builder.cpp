@@ -1,6 +1,8 @@
 #include "tool/rom/rom_builder.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "tool/rom/rom_index_header.h"
 #include "tool/rom/rom_messages.h"
 #include "tool/rom/text_format.h"
+#include "tool/rom/write_failure.h"
 
 namespace dravik {
 namespace {
@@ -24,6 +27,10 @@ constexpr uint64_t kDescriptionLimit = UINT64_C(64) << 20;
 
 void tell(const std::string& text) {
   interaction().show_message(text, msg::kToolCaption, MessageIcon::Exclamation);
+}
+
+void tell_write_failure(const kit::WriteResult& result, const std::string& path) {
+  tell(format_text(msg::kWriteFailedFormat, write_failure_text(result, path).c_str()));
 }
 
 // Opens a regular file for reading; -1 for anything else (folders, devices, pipes).
@@ -57,15 +64,18 @@ bool write_zeros(RomOutput& rom, uint64_t count) {
   return true;
 }
 
-// Copies the whole file to the ROM; false on a read or write failure or when the
-// ROM would pass the 4 GiB limit (too_large set).
-bool copy_file(RomOutput& rom, int fd, uint64_t& copied, bool& too_large) {
+// Copies the whole file to the ROM; false on a read failure (read_error set), a
+// write failure, or when the ROM would pass the 4 GiB limit (too_large set).
+bool copy_file(RomOutput& rom, int fd, uint64_t& copied, bool& too_large, int& read_error) {
   if (rom.buffer.empty()) rom.buffer.resize(kRomChunkBytes);
   copied = 0;
   for (;;) {
     ssize_t got = ::read(fd, rom.buffer.data(), rom.buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
+    if (got < 0) {
+      read_error = errno;
+      return false;
+    }
     if (got == 0) return true;
     if (rom.length + static_cast<uint64_t>(got) > kRomLengthLimit) {
       too_large = true;
@@ -102,11 +112,18 @@ RomAppend append_rom_data(RomOutput& rom, const std::optional<std::string>& data
       }
     }
     bool too_large = rom.length + size > kRomLengthLimit;
-    bool copied_ok = !too_large && copy_file(rom, fd, length, too_large);
+    int read_error = 0;
+    bool copied_ok = !too_large && copy_file(rom, fd, length, too_large, read_error);
     ::close(fd);
     if (too_large) {
       tell(format_text(msg::kRomOver4GFormat, faf_display_name(*data_name).c_str()));
       result.status = RomAppend::Status::TooLarge;
+      return result;
+    }
+    if (!copied_ok && read_error) {
+      tell(format_text(msg::kDataReadFailedFormat, faf_display_name(*data_name).c_str(),
+                       std::strerror(read_error)));
+      result.status = RomAppend::Status::ReadFailed;
       return result;
     }
     if (!copied_ok) {
@@ -187,15 +204,22 @@ class RomRunOutputs {
       : rom(rom_path), header(header_path), rom_path_(rom_path), header_path_(header_path) {}
 
   bool ok() const { return rom.file.ok() && header.ok(); }
-  const std::string& failed_path() const { return rom.file.ok() ? header_path_ : rom_path_; }
+  // Tells which output failed first, and why.
+  void tell_failure() const {
+    if (!rom.file.ok()) {
+      tell_write_failure(rom.file.result(), rom_path_);
+    } else {
+      tell_write_failure(header.result(), header_path_);
+    }
+  }
 
   bool commit(RomRun& run) {
-    if (!rom.file.commit()) {
-      tell(format_text(msg::kWriteFailedFormat, rom_path_.c_str()));
+    if (kit::WriteResult done = rom.file.commit(); !done) {
+      tell_write_failure(done, rom_path_);
       return false;
     }
-    if (!header.commit()) {
-      tell(format_text(msg::kWriteFailedFormat, header_path_.c_str()));
+    if (kit::WriteResult done = header.commit(); !done) {
+      tell_write_failure(done, header_path_);
       return false;
     }
     run.written = true;
@@ -209,6 +233,35 @@ class RomRunOutputs {
   std::string rom_path_;
   std::string header_path_;
 };
+
+// The name of the data-file element that takes the ROM past 4 GiB, judged before
+// anything is written from the sizes that decide it: each file's size on disk, or
+// its declared size where that is larger (and under 50 MiB, as the run takes it).
+// Only the elements the run would reach count: it stops at a fault, an element
+// without name, a data file it cannot open or one that is an output, and after the
+// last '+'. The ROM's own size never passes 4 GiB (it is a 32-bit number).
+std::optional<std::string> element_past_rom_limit(FafCursor cursor, const std::string& base_folder,
+                                                  const std::vector<std::pair<uint64_t, uint64_t>>& replaced) {
+  uint64_t length = 0;
+  for (;;) {
+    FafRead read = next_faf_element(cursor);
+    if (read.step != FafStep::Element || !read.element.name) return std::nullopt;
+    std::optional<std::string> path = faf_name_to_path(*read.element.name, base_folder);
+    uint64_t size = 0;
+    std::pair<uint64_t, uint64_t> id;
+    int fd = path ? open_regular_file(*path, size, id) : -1;
+    if (fd < 0) return std::nullopt;
+    ::close(fd);
+    for (const auto& r : replaced) {
+      if (r == id) return std::nullopt;
+    }
+    const uint32_t declared = read_faf_number(read.element.size);
+    length += std::max<uint64_t>(size, declared < kRomSizeLimit ? declared : 0);
+    if (length > kRomLengthLimit) return *read.element.name;
+    if (read.separator != '+') return std::nullopt;
+    ++cursor.pos;
+  }
+}
 
 RomRun stopped(RomRun run, RomStop why) {
   run.stop = why;
@@ -241,6 +294,10 @@ RomRun build_rom(const std::string& description_path) {
   ++cursor.pos;
   const FafElement rom_element = read.element;
 
+  if (!kit::gbk_to_utf8(*rom_element.name)) {
+    tell(format_text(msg::kRomNameNotGbkFormat, faf_display_name(*rom_element.name).c_str()));
+    return stopped(run, RomStop::BadRomName);
+  }
   std::optional<std::string> rom_relative = rom_relative_path(*rom_element.name);
   if (!rom_relative) {
     tell(format_text(msg::kRomNameOutsideFormat, faf_display_name(*rom_element.name).c_str()));
@@ -270,12 +327,18 @@ RomRun build_rom(const std::string& description_path) {
     }
   }
 
+  // A ROM that its sizes already put past 4 GiB is refused before a byte is written.
+  if (std::optional<std::string> past = element_past_rom_limit(cursor, base_folder, replaced)) {
+    tell(format_text(msg::kRomOver4GFormat, faf_display_name(*past).c_str()));
+    return stopped(run, RomStop::TooLarge);
+  }
+
   RomRunOutputs out(run.rom_path, run.header_path);
   out.rom.replaced_files = std::move(replaced);
   const uint32_t start_address = read_faf_number(rom_element.address);
   std::string start = index_header_start(header_name, rom_element, start_address, time);
   if (!out.ok() || !out.header.write(start.data(), start.size())) {
-    tell(format_text(msg::kWriteFailedFormat, out.failed_path().c_str()));
+    out.tell_failure();
     return stopped(run, RomStop::WriteFailed);
   }
 
@@ -306,15 +369,17 @@ RomRun build_rom(const std::string& description_path) {
         return stopped(run, RomStop::OutputIsInput);
       case RomAppend::Status::TooLarge:
         return stopped(run, RomStop::TooLarge);
+      case RomAppend::Status::ReadFailed:
+        return stopped(run, RomStop::MissingData);
       case RomAppend::Status::WriteFailed:
-        tell(format_text(msg::kWriteFailedFormat, run.rom_path.c_str()));
+        tell_write_failure(out.rom.file.result(), run.rom_path);
         return stopped(run, RomStop::WriteFailed);
     }
     const uint32_t relative = static_cast<uint32_t>(offset);
     std::string line = index_header_file_line(read.element, start_address + relative,
                                               added.length, relative);
     if (!out.header.write(line.data(), line.size())) {
-      tell(format_text(msg::kWriteFailedFormat, run.header_path.c_str()));
+      tell_write_failure(out.header.result(), run.header_path);
       return stopped(run, RomStop::WriteFailed);
     }
     ++run.files_added;
@@ -334,7 +399,7 @@ RomRun build_rom(const std::string& description_path) {
       RomAppend fill = append_rom_data(out.rom, std::nullopt, base_folder,
                                        static_cast<uint32_t>(rom_size - total));
       if (fill.status == RomAppend::Status::WriteFailed) {
-        tell(format_text(msg::kWriteFailedFormat, run.rom_path.c_str()));
+        tell_write_failure(out.rom.file.result(), run.rom_path);
         return stopped(run, RomStop::WriteFailed);
       }
       if (fill.status != RomAppend::Status::Added) return stopped(run, RomStop::TooLarge);

@@ -26,8 +26,8 @@ enum class RomStop {
   BadRomName,     // the ROM name cannot serve as an output file name
   BadText,        // a stray byte, a '<' without '>', a value without its closing quote
   MissingName,    // a data-file element without name
-  MissingData,    // a data file cannot be opened
-  TooLarge,       // the ROM would grow beyond 4 GiB
+  MissingData,    // a data file cannot be opened (or read: then nothing is put in place)
+  TooLarge,       // the ROM would grow beyond 4 GiB (refused before writing where the sizes say so)
   OutputIsInput,  // an output would replace the description or a data file of the run
   WriteFailed,    // an output file could not be written
 };
@@ -52,7 +52,7 @@ struct RomOutput {
 };
 
 struct RomAppend {
-  enum class Status { Added, DataMissing, DataIsOutput, TooLarge, WriteFailed };
+  enum class Status { Added, DataMissing, DataIsOutput, TooLarge, ReadFailed, WriteFailed };
   Status status = Status::Added;
   uint32_t length = 0;       // Added: the room the data take in the ROM
 };

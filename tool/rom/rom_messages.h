@@ -29,17 +29,28 @@ inline constexpr const char* kUnclosedValueFormat =
 // %s: the ROM data file's name as written.
 inline constexpr const char* kRomNameOutsideFormat =
     "ROM数据文件名\"%s\"必须是输出文件夹之内的相对路径，运行停止！";
+// %s: the ROM data file's name as written ('?' for the bytes that are not GBK).
+inline constexpr const char* kRomNameNotGbkFormat =
+    "ROM数据文件名\"%s\"含有不是GBK编码的字节，运行停止！";
 // %s: the ROM data file's name as written.
 inline constexpr const char* kRomNameIsHeaderFormat =
     "ROM数据文件名\"%s\"与它的索引头文件同名，运行停止！";
 // %s: the output path.
 inline constexpr const char* kOutputIsInputFormat =
     "输出文件\"%s\"同时是本次运行的输入文件，运行停止！";
-// %s: a path.
-inline constexpr const char* kWriteFailedFormat = "写入文件\"%s\"失败，运行停止！";
+// %s: what failed, from write_failure_text.
+inline constexpr const char* kWriteFailedFormat = "%s，运行停止！";
+// %s: the data file's name as written; then the system's reason.
+inline constexpr const char* kDataReadFailedFormat = "读取数据文件\"%s\"失败：%s，运行停止！";
 // %s: the data file's name as written.
 inline constexpr const char* kRomOver4GFormat =
     "加入数据文件\"%s\"后ROM数据的长度将超过4G字节，运行停止！";
+
+// Failed writes and listings; the first %s is a path, the last the system's reason.
+inline constexpr const char* kCreateTempFailedFormat = "无法在文件\"%s\"旁建立临时文件：%s";
+inline constexpr const char* kFileWriteFailedFormat = "写入文件\"%s\"失败：%s";
+inline constexpr const char* kReplaceFailedFormat = "无法用写好的新文件替换\"%s\"：%s";
+inline constexpr const char* kFolderListFailedFormat = "无法列出文件夹\"%s\"中的文件：%s";
 
 // A folder entry whose name a description cannot hold. %s: the file's path.
 inline constexpr const char* kUndescribableNameFormat =

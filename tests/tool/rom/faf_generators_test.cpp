@@ -98,6 +98,9 @@ TEST_F(Generators, SampleAsksBeforeReplacingAndOpensTheEditor) {
 TEST_F(Generators, SampleIntoAMissingFolderWritesNothing) {
   EXPECT_FALSE(write_sample_description(tmp / "nosuch/s.faf"));
   EXPECT_TRUE(ui.editors.empty());
+  // The message names the file, the step and the system's reason.
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"无法在文件\"" + tmp / "nosuch/s.faf" +
+                                                  "\"旁建立临时文件：No such file or directory"});
 }
 
 TEST_F(Generators, FolderDescriptionListsFilesInNameOrder) {
@@ -153,6 +156,8 @@ TEST_F(Generators, FolderDescriptionLeavesOutItselfAndNamesItCannotHold) {
 TEST_F(Generators, FolderThatCannotBeListedWritesNothing) {
   const std::string out = tmp / "d.faf";
   EXPECT_FALSE(write_folder_description(tmp / "nosuch", out));
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"无法列出文件夹\"" + tmp / "nosuch" +
+                                                  "\"中的文件：No such file or directory"});
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_TRUE(ui.questions.empty());
   EXPECT_TRUE(ui.editors.empty());
