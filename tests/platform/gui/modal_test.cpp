@@ -94,6 +94,8 @@ struct UnansweredCase {
   int expected;
 };
 
+void PrintTo(const UnansweredCase& c, std::ostream* out) { *out << "flags " << c.flags; }
+
 class UnansweredOffscreenBox : public ::testing::TestWithParam<UnansweredCase> {};
 
 TEST_P(UnansweredOffscreenBox, SaysItsTextAndTakesTheDefault) {

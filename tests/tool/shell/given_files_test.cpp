@@ -154,6 +154,10 @@ struct ArgumentCase {
   std::string expected;  // relative to the current folder; "" = none
 };
 
+void PrintTo(const ArgumentCase& c, std::ostream* out) {
+  *out << (c.arguments.empty() ? std::string("none") : c.arguments.front());
+}
+
 class FileArgument : public ::testing::TestWithParam<ArgumentCase> {};
 
 TEST_P(FileArgument, IsTheFirstNameMadeAbsolute) {
