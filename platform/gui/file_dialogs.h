@@ -21,7 +21,9 @@ struct FileDialogRequest {
   std::string title;
   std::vector<FileFilter> filters;
   std::string initial_folder;     // "" = the current folder
-  std::string default_extension;  // without dot; appended to a name typed without one
+  // Without dot; appended to a name typed without one (an open dialog keeps a
+  // name that exists as typed).
+  std::string default_extension;
 };
 
 // Runs the dialog modally. Returns the chosen file's full path, or nullopt
@@ -33,7 +35,9 @@ std::optional<std::string> choose_folder(Window* owner, const std::string& title
 
 // What the dialogs make of the name a user typed: relative names are taken
 // from the initial folder, and the default extension is appended when the
-// file part has no extension.
+// file part has no extension (in an open dialog only when the name does not
+// exist as typed). "All Files(*.*)" lists every file, names without a dot too.
+// The dialogs decide types and icons by name and never read the files they list.
 std::string complete_file_name(const FileDialogRequest& request, const std::string& typed);
 
 }  // namespace plat

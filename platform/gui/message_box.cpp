@@ -1,5 +1,8 @@
 #include "platform/gui/message_box.h"
 
+#include <cstdio>
+
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,7 +26,12 @@ QMessageBox::Icon icon_of(unsigned flags) {
   }
 }
 
+int g_real_boxes = 0;  // live ScopedRealMessageBoxes (UI thread)
+
 }  // namespace
+
+ScopedRealMessageBoxes::ScopedRealMessageBoxes() { ++g_real_boxes; }
+ScopedRealMessageBoxes::~ScopedRealMessageBoxes() { --g_real_boxes; }
 
 int message_box(Window* owner, const std::string& text, const std::string& caption, unsigned flags) {
   ensure_application();
@@ -39,6 +47,13 @@ int message_box(Window* owner, const std::string& text, const std::string& capti
       return ok_cancel ? IDCANCEL : IDOK;
     }
     return *answer;
+  }
+
+  // Nobody can see a box without a display: say it and take the default button.
+  if (g_real_boxes == 0 && QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    std::fprintf(stderr, "message box [%s]: %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    return IDOK;
   }
 
   QMessageBox box(icon_of(flags), QString::fromStdString(caption), QString::fromStdString(text),

@@ -20,4 +20,17 @@ inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 // and as IDOK for a box with only OK).
 int message_box(Window* owner, const std::string& text, const std::string& caption, unsigned flags);
 
+// Without a display (the offscreen platform) nobody can see a box: one that
+// no responder answers says its caption and text on stderr and takes its
+// default button at once. While a ScopedRealMessageBoxes lives, boxes are
+// shown and wait instead, for code of the process that presses their buttons
+// (tests of the real box).
+class ScopedRealMessageBoxes {
+ public:
+  ScopedRealMessageBoxes();
+  ~ScopedRealMessageBoxes();
+  ScopedRealMessageBoxes(const ScopedRealMessageBoxes&) = delete;
+  ScopedRealMessageBoxes& operator=(const ScopedRealMessageBoxes&) = delete;
+};
+
 }  // namespace plat

@@ -36,19 +36,7 @@ void enable_saves(bool enabled) {
 void open_command() {
   std::string path;
   if (!file_dialog(g_shell.window, path, kDialogPicture)) return;
-  g_shell.picture_path = path;
-  const bool opened = open_picture_command(path);
-  // Whatever was shown before goes: the wells show the new picture or nothing.
-  load_input_surface();
-  clear_wells();
-  show_input_picture();
-  if (opened) {
-    plat::post_message(g_shell.window, plat::WM_COMMAND, plat::make_wparam(kCmdConvert, 0), 0);
-    enable_saves(true);
-  } else {
-    enable_saves(false);
-  }
-  present();
+  open_picture_path(path);
 }
 
 void save_command(FileDialogKind kind) {
@@ -102,6 +90,22 @@ void build_rom_command() {
 }
 
 }  // namespace
+
+void open_picture_path(const std::string& path) {
+  g_shell.picture_path = path;
+  const bool opened = open_picture_command(path);
+  // Whatever was shown before goes: the wells show the new picture or nothing.
+  load_input_surface();
+  clear_wells();
+  show_input_picture();
+  if (opened) {
+    plat::post_message(g_shell.window, plat::WM_COMMAND, plat::make_wparam(kCmdConvert, 0), 0);
+    enable_saves(true);
+  } else {
+    enable_saves(false);
+  }
+  present();
+}
 
 void handle_command(int command_id) {
   switch (command_id) {

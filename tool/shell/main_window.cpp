@@ -1,5 +1,6 @@
 #include "tool/shell/main_window.h"
 
+#include "platform/gui/file_drops.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/resources.h"
@@ -56,6 +57,7 @@ bool create_main_window(int show_command) {
   }
   if (const plat::MenuTemplate* menu = plat::find_menu(kMainMenu))
     plat::set_menu_bar(g_shell.window, *menu);
+  plat::accept_dropped_files(g_shell.window, true);
   set_interaction(&g_window_interaction);
 
   if (!init_display()) {
@@ -90,12 +92,13 @@ void close_main_window() {
   set_interaction(nullptr);
 }
 
-int tool_main(int show_command) {
+int tool_main(int show_command, const std::optional<std::string>& file) {
   if (!create_main_window(show_command)) {
     close_main_window();
     return 0;
   }
   start_main_window_contents();
+  if (file) open_picture_path(*file);
   while (!g_shell.quit) run_loop_step();
   const int exit_code = g_shell.exit_code;
   close_main_window();
@@ -125,6 +128,12 @@ plat::LResult main_window_proc(plat::Window* window, unsigned message, plat::WPa
     case plat::WM_COMMAND:
       handle_command(plat::low_word(wparam));
       break;
+    case plat::WM_DROPFILES: {
+      // The tool shows one picture: of several files dropped, the first.
+      const std::vector<std::string> dropped = plat::take_dropped_files(window);
+      if (!dropped.empty()) open_picture_path(dropped.front());
+      break;
+    }
     default:
       break;
   }

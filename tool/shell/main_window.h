@@ -1,6 +1,7 @@
 // The tool's main window: its entry, the message loop with its idle step, the
 // window procedure and the commands.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/gui/geometry.h"
@@ -31,8 +32,9 @@ extern ShellState g_shell;
 
 plat::Window* main_window();
 
-// The entry: makes the window, runs the loop until the quit message, cleans up.
-int tool_main(int show_command);
+// The entry: makes the window, opens `file` if given (as the open command
+// would), runs the loop until the quit message, cleans up.
+int tool_main(int show_command, const std::optional<std::string>& file = std::nullopt);
 
 // Class, accelerators, window, display and placement; false when the tool cannot start.
 bool create_main_window(int show_command);
@@ -54,5 +56,8 @@ void idle_step();
 void send_command(int command_id);
 // Runs one command as the window procedure would.
 void handle_command(int command_id);
+// Opens a picture the way the open command does once its dialog has given the
+// path: also for a file given on the command line or dropped on the window.
+void open_picture_path(const std::string& path);
 
 }  // namespace dravik

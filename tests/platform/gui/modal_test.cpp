@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +50,7 @@ class RealMessageBox : public ::testing::TestWithParam<RealBoxCase> {};
 
 TEST_P(RealMessageBox, ReturnsWhatWasPressed) {
   const RealBoxCase c = GetParam();
+  ScopedRealMessageBoxes pressed_here;
   Recorder r;
   set_timer(r.window, 1, 5);
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -84,6 +86,46 @@ INSTANTIATE_TEST_SUITE_P(
                       RealBoxCase{MB_OKCANCEL | MB_ICONSTOP, QMessageBox::NoButton, IDCANCEL,
                                   QMessageBox::Critical},
                       RealBoxCase{MB_OK, QMessageBox::NoButton, IDOK, QMessageBox::NoIcon}));
+
+// Offscreen nobody can see a box: one that no responder and no test answers
+// says its text on stderr and takes its default button instead of waiting.
+struct UnansweredCase {
+  unsigned flags;
+  int expected;
+};
+
+void PrintTo(const UnansweredCase& c, std::ostream* out) { *out << "flags " << c.flags; }
+
+class UnansweredOffscreenBox : public ::testing::TestWithParam<UnansweredCase> {};
+
+TEST_P(UnansweredOffscreenBox, SaysItsTextAndTakesTheDefault) {
+  const UnansweredCase c = GetParam();
+  ensure_application();
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+  // Only a safety net for a box that waits: it fails the test, it times nothing.
+  bool closed_by_test = false;
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      closed_by_test = true;
+      box->reject();
+    }
+  });
+  safety.start(20000);
+  ::testing::internal::CaptureStderr();
+  const int answer = message_box(nullptr, "Tarvo不能打开ROM文件！", "Tarvo", c.flags);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(closed_by_test) << "the box waited for an answer";
+  EXPECT_EQ(answer, c.expected);
+  EXPECT_NE(said.find("Tarvo不能打开ROM文件！"), std::string::npos) << said;
+  EXPECT_NE(said.find("Tarvo"), std::string::npos) << said;
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnansweredOffscreenBox,
+                         ::testing::Values(UnansweredCase{MB_OK | MB_ICONSTOP, IDOK},
+                                           UnansweredCase{MB_OKCANCEL | MB_ICONQUESTION, IDOK}));
 
 TEST(ModalLoop, QuitEndsItAndStaysQueued) {
   Recorder r;

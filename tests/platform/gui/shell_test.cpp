@@ -39,6 +39,8 @@ TEST_P(FileDialogNames, AreCompletedFromTheInitialFolderAndDefaultExtension) {
   ensure_application();
   const fs::path folder = fresh_folder("file_dialog_names");
   std::ofstream(folder / "exists.faf") << "x";
+  std::ofstream(folder / "myrom") << "x";
+  std::ofstream(folder / "pic.bpp") << "x";
   ScopedResponders responders;
   FileDialogRequest seen;
   responders.file_dialog([&](const FileDialogRequest& request) -> std::optional<std::string> {
@@ -71,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{FileDialogMode::Save, "sub/../x", "x.bpp"},
                       NameCase{FileDialogMode::Save, "", ""},
                       NameCase{FileDialogMode::Open, "exists.faf", "exists.faf"},
-                      NameCase{FileDialogMode::Open, "missing.faf", ""}));
+                      NameCase{FileDialogMode::Open, "missing.faf", ""},
+                      NameCase{FileDialogMode::Open, "myrom", "myrom"},
+                      NameCase{FileDialogMode::Open, "pic", "pic.bpp"},
+                      NameCase{FileDialogMode::Save, "myrom", "myrom.bpp"}));
 
 TEST(FolderChooser, GivesAnExistingFolderOrNothing) {
   ensure_application();

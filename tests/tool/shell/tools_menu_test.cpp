@@ -102,6 +102,30 @@ TEST_F(ToolsMenu, BinaryToCAsksForInputThenOutput) {
   EXPECT_NE(text.find("0X03"), std::string::npos);
 }
 
+// Only the picture saves and the description writers ask before replacing a file.
+TEST_F(ToolsMenu, BinaryToCAndRomBuildReplaceWithoutAsking) {
+  const std::string input = temp_path("again.bin");
+  write_file(input, std::string("\x07", 1));
+  const std::string output = temp_path("again.c");
+  write_file(output, "old contents");
+  file_answers_ = {input, output};
+  command(kCmdBinaryToC);
+  EXPECT_NE(read_all(output).find("0X07"), std::string::npos);
+
+  const fs::path folder = temp_path("rom_again");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  write_file((folder / "a.bin").string(), "NEW!");
+  write_file((folder / "myrom").string(), "old ROM");
+  write_file((folder / "again.faf").string(),
+             "<romfile name=\"myrom\" macro=\"ROM\">\r\n=\r\n<file name=\"a.bin\" macro=\"A\">\r\n");
+  file_answers_.push_back((folder / "again.faf").string());
+  folder_answers_.push_back(folder.string());
+  command(kCmdBuildRom);
+  EXPECT_EQ(read_all((folder / "myrom").string()), "NEW!");
+  for (const auto& box : boxes_) ADD_FAILURE() << "unexpected message: " << box.text;
+}
+
 TEST_F(ToolsMenu, OpenDescriptionStartsTheEditor) {
   const std::string faf = temp_path("edit.faf");
   write_file(faf, "<romfile name=\"r\" macro=\"R\">\r\n=\r\n");
