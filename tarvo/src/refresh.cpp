@@ -116,6 +116,7 @@ void Tarvo_Refresh() {
       plat::present(window, face, t->face_rect, plat::Point{0, 0});
     }
   }
+  ++t->refreshes;
   Tarvo_UnlockSurfaces();
 }
 
