@@ -1,6 +1,7 @@
 // The test device program run as a process: scripts, captures, script errors,
 // gremlins, the popup menu, close while computing, the ROM file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -188,6 +189,21 @@ TEST(TarvoDeviceProgram, MissingRomEndsWithTheMessage) {
   EXPECT_EQ(o.code, 0);
   EXPECT_NE(o.errors.find("Tarvo不能打开ROM文件！"), std::string::npos) << o.errors;
   EXPECT_NE(o.errors.find("[TestDevice]"), std::string::npos) << o.errors;
+}
+
+// A ROM name that is a FIFO would block the start for ever, and a folder is no
+// file: both are refused as a missing ROM.
+TEST(TarvoDeviceProgram, RomThatIsNoRegularFileIsRefused) {
+  const std::string fifo = TempPath("TarvoFifoRom"), folder = TempPath("TarvoFolderRom");
+  std::remove(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::mkdir(folder.c_str(), 0700);
+  for (const char* name : {"TarvoFifoRom", "TarvoFolderRom"}) {
+    const Outcome o = RunDevice("wait 10\nexit\n", "", std::string("TEST_DEVICE_ROM=") + name);
+    EXPECT_EQ(o.code, 0) << name;
+    EXPECT_NE(o.errors.find("Tarvo不能打开ROM文件！"), std::string::npos) << name << ": " << o.errors;
+  }
+  std::remove(fifo.c_str());
 }
 
 TEST(TarvoDeviceProgram, RomBesideTheProgramIsFound) {
