@@ -18,6 +18,8 @@ int fuzz_c_picture(const uint8_t* data, size_t size);
 int fuzz_rom_description(const uint8_t* data, size_t size);
 // The simulator's script reader, and the gremlins made from the first bytes.
 int fuzz_script_parser(const uint8_t* data, size_t size);
+// The simulator's readers of device files by name: the ROM file and bitmaps.
+int fuzz_device_files(const uint8_t* data, size_t size);
 
 struct Target {
   const char* name;
@@ -27,6 +29,7 @@ inline constexpr Target kTargets[] = {
     {"bmp_reader", fuzz_bmp_reader},   {"open_picture", fuzz_open_picture},
     {"bpp_file", fuzz_bpp_file},       {"c_picture", fuzz_c_picture},
     {"rom_description", fuzz_rom_description}, {"script_parser", fuzz_script_parser},
+    {"device_files", fuzz_device_files},
 };
 
 }  // namespace kit::fuzz
