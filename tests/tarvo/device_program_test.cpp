@@ -136,11 +136,10 @@ bool UnderSanitizer() {
 #endif
 }
 
-// A drag line across 16-bit coordinates, 4000 corners long, would be some 32
-// million pointer moves: the run makes them as it goes, in the memory of its
-// corners. The program ends itself at the 4th pen report (down, off the pen
-// area, back, off again) under an address-space limit far below what the
-// moves would take if made up front.
+// A drag line across 16-bit coordinates, 4000 corners long, is some 32 million
+// pointer moves: the run makes them as it goes, in the memory of its corners,
+// under an address-space limit far below what the moves would take if made up
+// front. The program ends itself a few moves into the drag (its 4th pen report).
 TEST(TarvoDeviceProgram, HugeDragLineRunsInBoundedMemory) {
   if (UnderSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory needs more address space";
   std::string drag = "drag 21 21";
