@@ -94,6 +94,7 @@ void Tarvo_Refresh() {
     Tarvo_UnlockSurfaces();
     return;
   }
+  ++t->refresh_starts;
   TarvoBlit queued;
   while (Tarvo_TakeBlit(queued)) blit_locked(queued);
   t->dirty = 0;

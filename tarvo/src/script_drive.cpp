@@ -30,7 +30,8 @@ struct Driver {
   bool settling = false;
   Clock::time_point settle_until;
   unsigned progress_seen = 0;
-  unsigned refreshes_seen = 0;
+  bool device_done = false;     // the main has taken the last action
+  unsigned refresh_target = 0;  // the refreshes done once a new one has ended
   bool waiting = false;
   Clock::time_point wait_until;
   bool left_held = false;
@@ -199,21 +200,25 @@ int perform(const TarvoStep& step, bool& done) {
 // Whether the next step may go on. The device main must have taken what the
 // last action gave it: it waits for events, or has waited or taken one since
 // the first idle pass after the action (by then every message of the action
-// has been dispatched). A capture also waits for the screen the program asked
-// for: at speed 0 the refresh it requested, at a speed the next refresh.
+// has been dispatched). A capture then also waits for the screen the program
+// asked for: at speed 0 the refresh it requested, at a speed a refresh that
+// began after the main took the action (one under way may have missed it).
 bool may_go_on(const TarvoStep& step) {
   TarvoState* t = g_tarvo;
-  const unsigned progress = t->device_progress, refreshes = t->refreshes;
   if (!g_driver.settling) {
     g_driver.settling = true;
-    g_driver.progress_seen = progress;
-    g_driver.refreshes_seen = refreshes;
+    g_driver.device_done = false;
+    g_driver.progress_seen = t->device_progress;
     g_driver.settle_until = Clock::now() + std::chrono::milliseconds(g_driver.step_wait_ms);
   }
-  if (t->device_state == 1 && progress == g_driver.progress_seen) return false;
+  if (!g_driver.device_done) {
+    if (t->device_state == 1 && t->device_progress == g_driver.progress_seen) return false;
+    g_driver.device_done = true;
+    g_driver.refresh_target = t->refresh_starts + 1;
+  }
   if (step.kind != TarvoStepKind::Shot && step.kind != TarvoStepKind::Lcd) return true;
   if (t->period == 0) return t->tick_state != 1;
-  return refreshes != g_driver.refreshes_seen;
+  return int(t->refreshes - g_driver.refresh_target) >= 0;
 }
 
 }  // namespace

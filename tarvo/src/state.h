@@ -68,7 +68,8 @@ struct TarvoState {
   std::atomic<int16_t> quitting{0};
   std::atomic<int> reset_requested{0};
   std::atomic<int16_t> dirty{0};
-  std::atomic<unsigned> refreshes{0};  // refreshes done, for a capture that waits for one
+  // Refreshes begun and done, for a capture that waits for one.
+  std::atomic<unsigned> refresh_starts{0}, refreshes{0};
   std::unique_ptr<plat::Thread> tick_thread;
   std::atomic<plat::Thread*> device_thread{nullptr};
   std::vector<std::unique_ptr<plat::Thread>> device_threads;  // the current one last
