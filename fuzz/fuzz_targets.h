@@ -20,6 +20,8 @@ int fuzz_rom_description(const uint8_t* data, size_t size);
 int fuzz_script_parser(const uint8_t* data, size_t size);
 // The bytes as a GBK name of a ROM description and as UTF-8 text typed into a device.
 int fuzz_gbk_text(const uint8_t* data, size_t size);
+// The simulator's readers of device files by name: the ROM file and bitmaps.
+int fuzz_device_files(const uint8_t* data, size_t size);
 
 struct Target {
   const char* name;
@@ -30,6 +32,7 @@ inline constexpr Target kTargets[] = {
     {"bpp_file", fuzz_bpp_file},       {"c_picture", fuzz_c_picture},
     {"rom_description", fuzz_rom_description}, {"script_parser", fuzz_script_parser},
     {"gbk_text", fuzz_gbk_text},
+    {"device_files", fuzz_device_files},
 };
 
 }  // namespace kit::fuzz

@@ -12,7 +12,7 @@ runs=${2:-10000000}
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(bmp_reader open_picture bpp_file c_picture rom_description script_parser
-                                gbk_text)
+                                gbk_text device_files)
 
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null

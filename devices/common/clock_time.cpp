@@ -28,6 +28,7 @@ void Clock_TickMinute(ClockTime* clock) {
   clock->hour++;
   if (clock->hour <= 23) return;
   clock->hour = 0;
+  clock->weekday = static_cast<int16_t>((clock->weekday + 1) % 7);
   clock->day++;
   if (clock->day <= Date_DaysInMonth(clock->year, clock->month)) return;
   clock->day = 1;
@@ -35,5 +36,9 @@ void Clock_TickMinute(ClockTime* clock) {
   if (clock->month <= 12) return;
   clock->month = 1;
   clock->year++;
-  if (clock->year > CLOCK_LAST_YEAR) clock->year = CLOCK_LAST_YEAR;
+  if (clock->year > CLOCK_LAST_YEAR) {
+    // Back to the start of the last year, whose weekday is its own.
+    clock->year = CLOCK_LAST_YEAR;
+    clock->weekday = Date_Weekday(clock->year, 1, 1);
+  }
 }

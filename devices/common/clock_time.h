@@ -21,6 +21,6 @@ void Clock_LoadPcTime(ClockTime* clock);
 // One second later, carrying into the minute.
 void Clock_TickSecond(ClockTime* clock);
 
-// One minute later, carrying into hour, day, month and year. Only the six date
-// and time fields change; weekday is set by whoever loads the clock.
+// One minute later, carrying into hour, day, month and year; the weekday moves
+// on with the day (whoever loads the clock sets it first).
 void Clock_TickMinute(ClockTime* clock);

@@ -129,16 +129,19 @@ int16_t Tarvo_FaceKeyPass() {
 
 int16_t Tarvo_GetKey() {
   if (g_tarvo == nullptr) return -1;
+  Tarvo_NoteDeviceTake();
   return g_tarvo->key_latch.exchange(-1);
 }
 
 int16_t Tarvo_GetChar() {
   if (g_tarvo == nullptr) return -1;
+  Tarvo_NoteDeviceTake();
   return g_tarvo->char_latch.exchange(-1);
 }
 
 void Tarvo_GetPen(int16_t* state, int16_t* x, int16_t* y) {
   if (g_tarvo == nullptr) return;
+  Tarvo_NoteDeviceTake();
   if (state) *state = g_tarvo->pen_state;
   if (x) *x = g_tarvo->pen_x;
   if (y) *y = g_tarvo->pen_y;

@@ -94,6 +94,7 @@ void Tarvo_Refresh() {
     Tarvo_UnlockSurfaces();
     return;
   }
+  ++t->refresh_starts;
   TarvoBlit queued;
   while (Tarvo_TakeBlit(queued)) blit_locked(queued);
   t->dirty = 0;
@@ -116,6 +117,7 @@ void Tarvo_Refresh() {
       plat::present(window, face, t->face_rect, plat::Point{0, 0});
     }
   }
+  ++t->refreshes;
   Tarvo_UnlockSurfaces();
 }
 

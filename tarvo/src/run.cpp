@@ -44,6 +44,15 @@ bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::st
       options.gremlin_seed = unsigned(seed);
       options.gremlin_count = int(count);
       i += 2;
+    } else if (arg == "--step-wait") {
+      char* end = nullptr;
+      const long ms = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
+      if (i + 1 >= argc || *argv[i + 1] == 0 || *end != 0 || ms < 0 || ms > 3600000) {
+        error = "--step-wait needs milliseconds 0..3600000";
+        return false;
+      }
+      options.step_wait_ms = int(ms);
+      ++i;
     }
     // Anything else belongs to Qt or to the device program.
   }
@@ -116,7 +125,7 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
       Tarvo_AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->window_width,
                         t->window_height);
     all.insert(all.end(), steps.begin(), steps.end());
-    Tarvo_BeginDriving(std::move(all));
+    Tarvo_BeginDriving(std::move(all), options.step_wait_ms);
     unsigned seen = t->idle_passes;
     bool exiting = false;
     while (Tarvo_MessageLoopPass(0)) {

@@ -9,9 +9,11 @@ struct TarvoRunOptions {
   bool gremlins = false;
   unsigned gremlin_seed = 0;
   int gremlin_count = 0;
+  int step_wait_ms = 500;    // at most, for a device main that neither waits nor takes events
 };
 
-// The entry point: reads --script FILE, TARVO_SCRIPT and --gremlins SEED COUNT,
+// The entry point: reads --script FILE, TARVO_SCRIPT, --gremlins SEED COUNT and
+// --step-wait MS,
 // makes the Qt application and runs the simulator. Returns the exit code.
 int Tarvo_Run(int argc, char** argv);
 

@@ -1,12 +1,19 @@
 // Performing script steps on the UI thread: input is posted to the simulator
 // window as the platform would deliver it, with the cursor moved to match.
-// Before each step the driver lets the device main finish what it is doing
-// (it waits in Tarvo_WaitEvent), for at most half a second.
+// Before each step the driver lets the device main take the previous one: it
+// goes on as soon as the main waits for events (Tarvo_WaitEvent) or has taken
+// one since, and waits the bound (--step-wait) only for a main that does
+// neither.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
+#include <QBuffer>
 #include <QImage>
 
+#include "platform/base/files.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
 #include "tarvo/src/script.h"
@@ -16,17 +23,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSettleMs = 500;
-
 struct Driver {
   std::vector<TarvoStep> steps;
   size_t next = 0;
+  std::optional<TarvoDragPath> drag;  // the drag under way, within steps[next]
   bool settling = false;
   Clock::time_point settle_until;
+  unsigned progress_seen = 0;
+  bool device_done = false;     // the main has taken the last action
+  unsigned refresh_target = 0;  // the refreshes done once a new one has ended
   bool waiting = false;
   Clock::time_point wait_until;
   bool left_held = false;
+  plat::Point origin_at_press{};  // the window's, for points while the left button is held
   int popup_choice = 0;
+  int step_wait_ms = TARVO_DEFAULT_STEP_WAIT_MS;
+  int steps_at_bound = 0;
 };
 
 Driver g_driver;
@@ -35,23 +47,42 @@ void post(unsigned message, plat::WParam wparam, plat::LParam lparam) {
   plat::post_message(g_tarvo->window, message, wparam, lparam);
 }
 
-void point_at(plat::Point p) {
-  const plat::Point origin = plat::client_origin_on_screen(g_tarvo->window);
-  plat::set_cursor_position({origin.x + p.x, origin.y + p.y});
+// Puts the cursor on a face point and returns the point as the window's
+// client coordinates there. While the left button is held, face points are
+// those of the window as it was at the press: dragging a skinned window moves
+// it under the cursor, and the path must not move with it.
+plat::LParam point_at(plat::Point p) {
+  const plat::Point now = plat::client_origin_on_screen(g_tarvo->window);
+  const plat::Point origin = g_driver.left_held ? g_driver.origin_at_press : now;
+  const plat::Point screen{origin.x + p.x, origin.y + p.y};
+  plat::set_cursor_position(screen);
+  return plat::make_lparam(screen.x - now.x, screen.y - now.y);
 }
 
-// The face (or a part of it) as the next refresh shows it, as a PNG file.
-bool capture(const TarvoRect& area, const std::string& path) {
+// What the window shows (or a part of it), as PNG bytes: the face as last
+// presented, without refreshing anything.
+std::optional<QByteArray> capture(const TarvoRect& area) {
   TarvoState* t = g_tarvo;
-  t->dirty = 1;
-  Tarvo_Refresh();
-  if (!Tarvo_LockSurfaces()) return false;
+  if (!Tarvo_LockSurfaces()) return std::nullopt;
+  const plat::Surface& face = *t->face;
+  const int pitch = face.pitch(), bytes_per_pixel = face.bits_per_pixel() / 8;
+  const bool shown = t->presented.size() == size_t(pitch) * face.height();
   QImage image(std::max(area.width(), 1), std::max(area.height(), 1), QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      image.setPixel(x, y, t->face->pixel_rgb(area.left + x, area.top + y));
+  image.fill(0);
+  for (int y = 0; shown && y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const int fx = area.left + x, fy = area.top + y;
+      if (fx < 0 || fy < 0 || fx >= face.width() || fy >= face.height()) continue;
+      uint32_t native = 0;
+      std::memcpy(&native, t->presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
+                  size_t(bytes_per_pixel));
+      image.setPixel(x, y, plat::rgb_of(face, native));
+    }
   Tarvo_UnlockSurfaces();
-  return image.save(QString::fromStdString(path), "PNG");
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  return png;
 }
 
 int fail(const TarvoStep& step, const std::string& what) {
@@ -62,33 +93,79 @@ int fail(const TarvoStep& step, const std::string& what) {
   return -1;
 }
 
-int perform(const TarvoStep& step) {
+// The picture is written whole under a temporary name and put in place, so a
+// failed write (a full disk) leaves the old file as it was.
+int save_capture(const TarvoStep& step, const TarvoRect& area) {
+  const std::optional<QByteArray> png = capture(area);
+  if (!png) return fail(step, "cannot write " + step.text + ": the picture could not be made");
+  errno = 0;
+  if (!kit::write_file_atomic(step.text, png->constData(), size_t(png->size())))
+    return fail(step, "cannot write " + step.text + ": " +
+                          (errno != 0 ? std::strerror(errno) : "unknown error"));
+  return 0;
+}
+
+void press(plat::Point p) {
+  g_driver.origin_at_press = plat::client_origin_on_screen(g_tarvo->window);
+  const plat::LParam at = point_at(p);
+  g_driver.left_held = true;
+  post(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, at);
+}
+
+void move(plat::Point p) {
+  post(plat::WM_MOUSEMOVE, g_driver.left_held ? plat::MK_LBUTTON : 0, point_at(p));
+}
+
+void release(plat::Point p) {
+  const plat::LParam at = point_at(p);
+  g_driver.left_held = false;
+  post(plat::WM_LBUTTONUP, 0, at);
+}
+
+// One action of a drag: the press, a move along the path, or the release.
+// True when the drag is done.
+bool drag_action(const TarvoStep& step) {
+  if (!g_driver.drag) {
+    g_driver.drag.emplace(step.path);
+    press(step.path.front());
+    return false;
+  }
+  plat::Point p;
+  if (g_driver.drag->next(p)) {
+    move(p);
+    return false;
+  }
+  g_driver.drag.reset();
+  release(step.path.back());
+  return true;
+}
+
+// Performs one action of a step; `done` says whether the step is finished.
+int perform(const TarvoStep& step, bool& done) {
   TarvoState* t = g_tarvo;
-  const plat::LParam at = plat::make_lparam(step.point.x, step.point.y);
+  done = true;
   switch (step.kind) {
     case TarvoStepKind::Move:
-      point_at(step.point);
-      post(plat::WM_MOUSEMOVE, g_driver.left_held ? plat::MK_LBUTTON : 0, at);
+      move(step.point);
       break;
     case TarvoStepKind::Down:
-      point_at(step.point);
-      g_driver.left_held = true;
-      post(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, at);
+      press(step.point);
       break;
     case TarvoStepKind::Up:
-      point_at(step.point);
-      g_driver.left_held = false;
-      post(plat::WM_LBUTTONUP, 0, at);
+      release(step.point);
+      break;
+    case TarvoStepKind::Drag:
+      done = drag_action(step);
       break;
     case TarvoStepKind::RightDown:
-      point_at(step.point);
-      post(plat::WM_RBUTTONDOWN, plat::MK_RBUTTON, at);
+      post(plat::WM_RBUTTONDOWN, plat::MK_RBUTTON, point_at(step.point));
       break;
-    case TarvoStepKind::RightUp:
-      point_at(step.point);
+    case TarvoStepKind::RightUp: {
+      const plat::LParam at = point_at(step.point);
       g_driver.popup_choice = step.number;
       post(plat::WM_RBUTTONUP, 0, at);
       break;
+    }
     case TarvoStepKind::Key:
       post(plat::WM_KEYDOWN, plat::WParam(step.number), 0);
       for (char c : step.text) post(plat::WM_CHAR, plat::WParam(uint8_t(c)), 0);
@@ -105,13 +182,11 @@ int perform(const TarvoStep& step) {
       g_driver.wait_until = Clock::now() + std::chrono::milliseconds(step.number);
       break;
     case TarvoStepKind::Shot:
-      if (!capture(t->face_rect, step.text)) return fail(step, "cannot write " + step.text);
-      break;
+      return save_capture(step, t->face_rect);
     case TarvoStepKind::Lcd: {
       const TarvoLcd& lcd = t->lcd[step.number - 1];
       if (lcd.width == 0) return fail(step, "the device has no LCD " + std::to_string(step.number));
-      if (!capture(lcd.dest, step.text)) return fail(step, "cannot write " + step.text);
-      break;
+      return save_capture(step, lcd.dest);
     }
     case TarvoStepKind::Reset:
       Tarvo_Reset();
@@ -122,12 +197,39 @@ int perform(const TarvoStep& step) {
   return 0;
 }
 
+// Whether the next step may go on. The device main must have taken what the
+// last action gave it: it waits for events, or has waited or taken one since
+// the first idle pass after the action (by then every message of the action
+// has been dispatched). A capture then also waits for the screen the program
+// asked for: at speed 0 the refresh it requested, at a speed a refresh that
+// began after the main took the action (one under way may have missed it).
+bool may_go_on(const TarvoStep& step) {
+  TarvoState* t = g_tarvo;
+  if (!g_driver.settling) {
+    g_driver.settling = true;
+    g_driver.device_done = false;
+    g_driver.progress_seen = t->device_progress;
+    g_driver.settle_until = Clock::now() + std::chrono::milliseconds(g_driver.step_wait_ms);
+  }
+  if (!g_driver.device_done) {
+    if (t->device_state == 1 && t->device_progress == g_driver.progress_seen) return false;
+    g_driver.device_done = true;
+    g_driver.refresh_target = t->refresh_starts + 1;
+  }
+  if (step.kind != TarvoStepKind::Shot && step.kind != TarvoStepKind::Lcd) return true;
+  if (t->period == 0) return t->tick_state != 1;
+  return int(t->refreshes - g_driver.refresh_target) >= 0;
+}
+
 }  // namespace
 
-void Tarvo_BeginDriving(std::vector<TarvoStep> steps) {
+void Tarvo_BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms) {
   g_driver = Driver{};
   g_driver.steps = std::move(steps);
+  g_driver.step_wait_ms = step_wait_ms;
 }
+
+int Tarvo_StepsThatWaitedTheBound() { return g_driver.steps_at_bound; }
 
 int Tarvo_TakePopupChoice() {
   const int choice = g_driver.popup_choice;
@@ -136,7 +238,6 @@ int Tarvo_TakePopupChoice() {
 }
 
 int Tarvo_DriveStep() {
-  TarvoState* t = g_tarvo;
   if (g_driver.waiting) {
     const auto left = g_driver.wait_until - Clock::now();
     if (left > Clock::duration::zero()) {
@@ -147,15 +248,16 @@ int Tarvo_DriveStep() {
     g_driver.waiting = false;
   }
   if (g_driver.next >= g_driver.steps.size()) return 1;
-  // Let the device main take the last event before the next one comes.
-  if (!g_driver.settling) {
-    g_driver.settling = true;
-    g_driver.settle_until = Clock::now() + std::chrono::milliseconds(kSettleMs);
-  }
-  if (t->device_state == 1 && Clock::now() < g_driver.settle_until) {
-    plat::wait_message_for(2);
-    return 0;
+  if (!may_go_on(g_driver.steps[g_driver.next])) {
+    if (Clock::now() < g_driver.settle_until) {
+      plat::wait_message_for(2);
+      return 0;
+    }
+    ++g_driver.steps_at_bound;
   }
   g_driver.settling = false;
-  return perform(g_driver.steps[g_driver.next++]);
+  bool done = true;
+  const int result = perform(g_driver.steps[g_driver.next], done);
+  if (done) ++g_driver.next;
+  return result;
 }

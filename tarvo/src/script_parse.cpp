@@ -65,14 +65,41 @@ bool parse_key(std::string name, TarvoStep& step) {
 }
 
 // Moves along a segment, a step every few pixels.
-void add_path(std::vector<TarvoStep>& steps, int line, plat::Point a, plat::Point b) {
-  const int dx = b.x - a.x, dy = b.y - a.y;
-  const int n = std::max(1, std::max(std::abs(dx), std::abs(dy)) / 4);
-  for (int i = 1; i <= n; ++i)
-    steps.push_back({TarvoStepKind::Move, line, {a.x + dx * i / n, a.y + dy * i / n}, 0, {}});
+int moves_along(plat::Point a, plat::Point b) {
+  return std::max(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 4);
+}
+
+// A drag line's corners, read straight from the line: a long path costs the
+// points it names, never a copy of each word.
+bool read_drag(std::istringstream& in, std::vector<plat::Point>& path) {
+  std::string x, y;
+  int vx = 0, vy = 0;
+  while (in >> x) {
+    if (!(in >> y) || !to_int(x, vx) || !to_int(y, vy)) return false;
+    if (vx < -32768 || vx > 32767 || vy < -32768 || vy > 32767) return false;
+    path.push_back({vx, vy});
+  }
+  return path.size() >= 2;
 }
 
 }  // namespace
+
+bool TarvoDragPath::next(plat::Point& point) {
+  const std::vector<plat::Point>& corners = *corners_;
+  if (corners.size() < 2) return false;
+  while (segment_ + 1 < corners.size()) {
+    const plat::Point a = corners[segment_], b = corners[segment_ + 1];
+    const int n = moves_along(a, b);
+    if (move_ < n) {
+      ++move_;
+      point = {a.x + (b.x - a.x) * move_ / n, a.y + (b.y - a.y) * move_ / n};
+      return true;
+    }
+    ++segment_;
+    move_ = 0;
+  }
+  return false;
+}
 
 bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, std::string& error) {
   std::istringstream in(text);
@@ -82,14 +109,23 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
     ++line;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     std::istringstream words_in(raw);
-    std::vector<std::string> words;
-    for (std::string w; words_in >> w;) words.push_back(w);
-    if (words.empty() || words[0][0] == '#') continue;
-    const std::string& verb = words[0];
+    std::string verb;
+    if (!(words_in >> verb) || verb[0] == '#') continue;
     auto fail = [&](const std::string& what) {
       error = "script line " + std::to_string(line) + ": " + what;
       return false;
     };
+    if (verb == "drag") {
+      TarvoStep drag;
+      drag.kind = TarvoStepKind::Drag;
+      drag.line = line;
+      if (!read_drag(words_in, drag.path))
+        return fail("drag needs X1 Y1 X2 Y2 [X Y ...] (-32768..32767)");
+      steps.push_back(std::move(drag));
+      continue;
+    }
+    std::vector<std::string> words{verb};
+    for (std::string w; words_in >> w;) words.push_back(w);
     auto ints = [&](size_t from, size_t count, std::vector<int>& out) {
       out.clear();
       for (size_t i = from; i < from + count; ++i) {
@@ -99,8 +135,7 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
       }
       return true;
     };
-    // Face coordinates are 16-bit in the messages; larger ones would also make a
-    // drag path of millions of steps.
+    // Face coordinates are 16-bit in the messages.
     auto coordinates = [&](size_t from, size_t count, std::vector<int>& out) {
       if (!ints(from, count, out)) return false;
       return std::all_of(out.begin(), out.end(), [](int c) { return c >= -32768 && c <= 32767; });
@@ -111,27 +146,16 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
     if (verb == "move" || verb == "down" || verb == "up" || verb == "click") {
       if (words.size() != 3 || !coordinates(1, 2, v)) return fail(verb + " needs X Y (-32768..32767)");
       const plat::Point p{v[0], v[1]};
-      if (verb == "move") steps.push_back({TarvoStepKind::Move, line, p, 0, {}});
-      if (verb == "down" || verb == "click") steps.push_back({TarvoStepKind::Down, line, p, 0, {}});
-      if (verb == "up" || verb == "click") steps.push_back({TarvoStepKind::Up, line, p, 0, {}});
-    } else if (verb == "drag") {
-      const size_t n = words.size() - 1;
-      if (n < 4 || n % 2 != 0 || !coordinates(1, n, v)) return fail("drag needs X1 Y1 X2 Y2 [X Y ...]");
-      plat::Point at{v[0], v[1]};
-      steps.push_back({TarvoStepKind::Down, line, at, 0, {}});
-      for (size_t i = 2; i < n; i += 2) {
-        const plat::Point next{v[i], v[i + 1]};
-        add_path(steps, line, at, next);
-        at = next;
-      }
-      steps.push_back({TarvoStepKind::Up, line, at, 0, {}});
+      if (verb == "move") steps.push_back({TarvoStepKind::Move, line, p, 0, {}, {}});
+      if (verb == "down" || verb == "click") steps.push_back({TarvoStepKind::Down, line, p, 0, {}, {}});
+      if (verb == "up" || verb == "click") steps.push_back({TarvoStepKind::Up, line, p, 0, {}, {}});
     } else if (verb == "rclick") {
       if ((words.size() != 3 && words.size() != 4) || !coordinates(1, 2, v) ||
           !ints(1, words.size() - 1, v))
         return fail("rclick needs X Y [COMMAND]");
       const plat::Point p{v[0], v[1]};
-      steps.push_back({TarvoStepKind::RightDown, line, p, 0, {}});
-      steps.push_back({TarvoStepKind::RightUp, line, p, v.size() == 3 ? v[2] : 0, {}});
+      steps.push_back({TarvoStepKind::RightDown, line, p, 0, {}, {}});
+      steps.push_back({TarvoStepKind::RightUp, line, p, v.size() == 3 ? v[2] : 0, {}, {}});
     } else if (verb == "key") {
       if (words.size() != 2) return fail("key needs one key name");
       step.kind = TarvoStepKind::Key;
@@ -190,13 +214,14 @@ void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, 
     const int what = std::uniform_int_distribution<int>(0, 9)(random);
     const plat::Point p{coordinate(width), coordinate(height)};
     if (what < 6) {  // click
-      steps.push_back({TarvoStepKind::Down, 0, p, 0, {}});
-      steps.push_back({TarvoStepKind::Up, 0, p, 0, {}});
+      steps.push_back({TarvoStepKind::Down, 0, p, 0, {}, {}});
+      steps.push_back({TarvoStepKind::Up, 0, p, 0, {}, {}});
     } else if (what < 8) {  // drag
       const plat::Point q{coordinate(width), coordinate(height)};
-      steps.push_back({TarvoStepKind::Down, 0, p, 0, {}});
-      add_path(steps, 0, p, q);
-      steps.push_back({TarvoStepKind::Up, 0, q, 0, {}});
+      TarvoStep drag;
+      drag.kind = TarvoStepKind::Drag;
+      drag.path = {p, q};
+      steps.push_back(std::move(drag));
     } else {  // key
       TarvoStep step;
       step.kind = TarvoStepKind::Key;

@@ -62,9 +62,14 @@ struct TarvoState {
   // ---- Threads ----
   std::atomic<int16_t> tick_state{0};    // 1 running, 0 suspended, -1 ended
   std::atomic<int16_t> device_state{0};  // 1 running, 0 waiting, -1 ended
+  // Counts the device main's waits for events and the events it takes itself:
+  // the script driver goes on once it moves.
+  std::atomic<unsigned> device_progress{0};
   std::atomic<int16_t> quitting{0};
   std::atomic<int> reset_requested{0};
   std::atomic<int16_t> dirty{0};
+  // Refreshes begun and done, for a capture that waits for one.
+  std::atomic<unsigned> refresh_starts{0}, refreshes{0};
   std::unique_ptr<plat::Thread> tick_thread;
   std::atomic<plat::Thread*> device_thread{nullptr};
   std::vector<std::unique_ptr<plat::Thread>> device_threads;  // the current one last
@@ -117,6 +122,8 @@ bool Tarvo_StartThreads();
 void Tarvo_StartDeviceThread(plat::Priority priority);
 void Tarvo_CarryOutReset();
 void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler);
+// Counts a key, character or pen read when the device main makes it itself.
+void Tarvo_NoteDeviceTake();
 
 // ---- surfaces and refresh (lcd.cpp, refresh.cpp) ----
 bool Tarvo_SetUpSurfaces();

@@ -69,12 +69,17 @@ void Tarvo_StartDeviceThread(plat::Priority priority) {
 void Tarvo_WaitEvent() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
+  ++t->device_progress;
   int16_t running = 1;
   if (t->device_state.compare_exchange_strong(running, 0)) plat::suspend_self();
   if (t->quitting || t->reset_requested) {
     t->device_state = -1;
     plat::exit_current_thread();
   }
+}
+
+void Tarvo_NoteDeviceTake() {
+  if (on_device_thread && g_tarvo != nullptr) ++g_tarvo->device_progress;
 }
 
 void Tarvo_WakeDevice() {

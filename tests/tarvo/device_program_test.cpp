@@ -1,9 +1,11 @@
 // The test device program run as a process: scripts, captures, script errors,
 // gremlins, the popup menu, close while computing, the ROM file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "platform/base/files.h"
 #include "tests/support/program_run.h"
@@ -22,6 +24,26 @@ Outcome RunDevice(const std::string& script, const std::string& args = "", const
   return kit_test::run_program(
       {TestFolder(), kProgram,
        (script.empty() ? "" : "--script " + kit_test::shell_quote(script_path) + " ") + args, env});
+}
+
+// The same under limits that a shell sets (ulimit), the signal of a write past
+// the file size limit ignored, as a full disk gives an error and no signal.
+// The program's messages go through a pipe, which no limit stops.
+Outcome RunDeviceLimited(const std::string& script, const std::string& limits,
+                         const std::string& env = "") {
+  const std::string script_path = TempPath("device_script.txt");
+  std::ofstream(script_path) << script;
+  const std::string body = "set -o pipefail; trap '' XFSZ; (" + limits +
+                           " && exec \"$0\" --script \"$1\") 2>&1 | cat >&2";
+  return kit_test::run_program({TestFolder(), "/bin/bash",
+                                "-c " + kit_test::shell_quote(body) + " " + kit_test::shell_quote(kProgram) +
+                                    " " + kit_test::shell_quote(script_path),
+                                env});
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 int BlackPixels(const Picture& p, int x0, int x1) {
@@ -83,6 +105,50 @@ TEST(TarvoDeviceProgram, UnwritablePictureIsAnErrorOfItsLine) {
   EXPECT_NE(o.errors.find("script line 2"), std::string::npos) << o.errors;
 }
 
+// A picture that cannot be written whole (here: no byte may be written, as on
+// a full disk) fails its line with the reason and leaves the old file as it was.
+TEST(TarvoDeviceProgram, FailedPictureWriteKeepsTheOldFile) {
+  for (const char* step : {"shot out.png", "lcd 1 out.png"}) {
+    const std::string out = TempPath("out.png");
+    std::ofstream(out, std::ios::binary) << "the old picture";
+    const Outcome o = RunDeviceLimited(std::string("wait 10\n") + step + "\nexit\n", "ulimit -f 0");
+    EXPECT_EQ(o.code, 1) << step;
+    EXPECT_NE(o.errors.find("script line 2: cannot write out.png: File too large"), std::string::npos)
+        << step << ": " << o.errors;
+    EXPECT_EQ(FileText(out), "the old picture") << step;
+    const auto files = kit::list_files(TestFolder());
+    ASSERT_TRUE(files.has_value());
+    for (const std::string& name : *files) EXPECT_NE(name.rfind(".out.png", 0), 0u) << name;
+  }
+}
+
+bool UnderSanitizer() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+  return true;
+#else
+  return false;
+#endif
+#else
+  return false;
+#endif
+}
+
+// A drag line across 16-bit coordinates, 4000 corners long, is some 32 million
+// pointer moves: the run makes them as it goes, in the memory of its corners,
+// under an address-space limit far below what the moves would take if made up
+// front. The program ends itself a few moves into the drag (its 4th pen report).
+TEST(TarvoDeviceProgram, HugeDragLineRunsInBoundedMemory) {
+  if (UnderSanitizer()) GTEST_SKIP() << "a sanitizer's shadow memory needs more address space";
+  std::string drag = "drag 21 21";
+  for (int i = 0; i < 2000; ++i) drag += " 21 32000 21 21";
+  const Outcome o =
+      RunDeviceLimited("wait 10\n" + drag + "\nexit\n", "ulimit -v 1048576", "TEST_DEVICE_EXIT_AFTER_PEN=4");
+  EXPECT_EQ(o.code, 0) << o.errors;
+}
+
 TEST(TarvoDeviceProgram, ScriptFromTheEnvironment) {
   std::ofstream(TempPath("env_script.txt")) << "click 25 65\nlcd 1 env.png\n";
   std::remove(TempPath("env.png").c_str());
@@ -122,6 +188,21 @@ TEST(TarvoDeviceProgram, MissingRomEndsWithTheMessage) {
   EXPECT_EQ(o.code, 0);
   EXPECT_NE(o.errors.find("Tarvo不能打开ROM文件！"), std::string::npos) << o.errors;
   EXPECT_NE(o.errors.find("[TestDevice]"), std::string::npos) << o.errors;
+}
+
+// A ROM name that is a FIFO would block the start for ever, and a folder is no
+// file: both are refused as a missing ROM.
+TEST(TarvoDeviceProgram, RomThatIsNoRegularFileIsRefused) {
+  const std::string fifo = TempPath("TarvoFifoRom"), folder = TempPath("TarvoFolderRom");
+  std::remove(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::mkdir(folder.c_str(), 0700);
+  for (const char* name : {"TarvoFifoRom", "TarvoFolderRom"}) {
+    const Outcome o = RunDevice("wait 10\nexit\n", "", std::string("TEST_DEVICE_ROM=") + name);
+    EXPECT_EQ(o.code, 0) << name;
+    EXPECT_NE(o.errors.find("Tarvo不能打开ROM文件！"), std::string::npos) << name << ": " << o.errors;
+  }
+  std::remove(fifo.c_str());
 }
 
 TEST(TarvoDeviceProgram, RomBesideTheProgramIsFound) {

@@ -50,12 +50,13 @@ std::string TestFolder() { return kit_test::scratch_folder("tarvo_tests"); }
 
 std::string TempPath(const std::string& name) { return kit_test::scratch_path("tarvo_tests", name); }
 
-int RunScript(const std::string& script, std::string* messages) {
+int RunScript(const std::string& script, std::string* messages, int step_wait_ms) {
   plat::ensure_application();
   const std::string path = TempPath("tarvo_test_script.txt");
   std::ofstream(path) << script;
   TarvoRunOptions options;
   options.script_path = path;
+  if (step_wait_ms >= 0) options.step_wait_ms = step_wait_ms;
   if (messages) ::testing::internal::CaptureStderr();
   const int code = Tarvo_RunSimulator(options);
   if (messages) *messages = ::testing::internal::GetCapturedStderr();

@@ -20,8 +20,9 @@ void ClearLog();
 int CountLines(const std::string& line);
 
 // Runs the simulator with a script (steps one a line) and returns the exit
-// code; the stderr text of the run goes to `messages` when given.
-int RunScript(const std::string& script, std::string* messages = nullptr);
+// code; the stderr text of the run goes to `messages` when given. A step waits
+// at most step_wait_ms for a busy device main (-1: the default).
+int RunScript(const std::string& script, std::string* messages = nullptr, int step_wait_ms = -1);
 
 // The running test's own temporary folder, and a file in it.
 std::string TestFolder();

@@ -6,7 +6,9 @@
 // The device main draws what it gets:
 //   key 1: the left half of the LCD black;  key 2: the right half black
 //   character 'c': the LCD cleared;  pen down: the pixel under the pen black
-// With TEST_DEVICE_SPIN set the main computes for ever instead.
+// With TEST_DEVICE_SPIN set the main computes for ever instead; with
+// TEST_DEVICE_EXIT_AFTER_PEN=N the program ends itself at the Nth pen report
+// (a change of the pen's state, or a sample with the pen down).
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -38,10 +40,14 @@ void OnKey() {
   if (c != -1) Push(2, c, 0);
 }
 
+int g_exit_after_pen = 0;  // 0: never
+
 void OnPen() {
   int16_t state = 0, x = 0, y = 0;
   Tarvo_GetPen(&state, &x, &y);
   if (state) Push(3, x, y);
+  static int reports = 0;
+  if (g_exit_after_pen > 0 && ++reports == g_exit_after_pen) Tarvo_Exit();
 }
 
 void SetPixel(int x, int y) {
@@ -109,4 +115,5 @@ void Tarvo_Init() {
   Tarvo_AddKey(60, 60, 0, 0, 16, 0, 16, 16, 2);
   Tarvo_SetPopupMenu(104);
   if (const char* rom = std::getenv("TEST_DEVICE_ROM")) Tarvo_LoadRom(16, rom);
+  if (const char* n = std::getenv("TEST_DEVICE_EXIT_AFTER_PEN")) g_exit_after_pen = std::atoi(n);
 }
