@@ -11,11 +11,15 @@
 #include "platform/gui/window.h"
 #include "tarvo/src/run.h"
 #include "tarvo/src/script.h"
+#include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
 
 bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error) {
   if (const char* script = std::getenv("TARVO_SCRIPT"); script != nullptr && *script != 0)
     options.script_path = script;
+  if (const char* update = std::getenv("TARVO_UPDATE_GOLDEN"); update != nullptr && *update != 0 &&
+      std::strcmp(update, "0") != 0)
+    options.update_golden = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--script") {
@@ -44,6 +48,8 @@ bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::st
       options.gremlin_seed = unsigned(seed);
       options.gremlin_count = int(count);
       i += 2;
+    } else if (arg == "--update-golden") {
+      options.update_golden = true;
     }
     // Anything else belongs to Qt or to the device program.
   }
@@ -116,6 +122,7 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
       Tarvo_AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->window_width,
                         t->window_height);
     all.insert(all.end(), steps.begin(), steps.end());
+    Tarvo_BeginGolden(options.update_golden);
     Tarvo_BeginDriving(std::move(all));
     unsigned seen = t->idle_passes;
     bool exiting = false;

@@ -7,7 +7,9 @@
 #include "platform/gui/geometry.h"
 
 enum class TarvoStepKind {
-  Move, Down, Up, RightDown, RightUp, Key, Chars, Menu, Wait, Shot, Lcd, Reset, Exit
+  Move, Down, Up, RightDown, RightUp, Key, Chars, Menu, Wait, Shot, Lcd, Reset, Exit,
+  // Golden pictures (script_golden.cpp)
+  ExpectShot, ExpectLcd, WaitLcd, Mask, MaskClear
 };
 
 struct TarvoStep {
@@ -16,6 +18,9 @@ struct TarvoStep {
   plat::Point point{};   // face coordinates
   int number = 0;        // virtual key, command id, milliseconds, LCD number, popup choice
   std::string text;      // bytes typed, or the picture's file name
+  int tolerance = 0;     // expect-*: per channel, 0..255
+  int timeout_ms = 0;    // wait-lcd
+  plat::Rect area{};     // mask: in the compared picture's pixels
 };
 
 // Reads a script. On an error `error` names the line: "script line N: ...".

@@ -2,14 +2,15 @@
 // window as the platform would deliver it, with the cursor moved to match.
 // Before each step the driver lets the device main finish what it is doing
 // (it waits in Tarvo_WaitEvent), for at most half a second.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include <QImage>
-
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
+#include "tarvo/src/golden_png.h"
 #include "tarvo/src/script.h"
+#include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
 
 namespace {
@@ -40,18 +41,10 @@ void point_at(plat::Point p) {
   plat::set_cursor_position({origin.x + p.x, origin.y + p.y});
 }
 
-// The face (or a part of it) as the next refresh shows it, as a PNG file.
+// The face (or a part of it) as a PNG file.
 bool capture(const TarvoRect& area, const std::string& path) {
-  TarvoState* t = g_tarvo;
-  t->dirty = 1;
-  Tarvo_Refresh();
-  if (!Tarvo_LockSurfaces()) return false;
-  QImage image(std::max(area.width(), 1), std::max(area.height(), 1), QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      image.setPixel(x, y, t->face->pixel_rgb(area.left + x, area.top + y));
-  Tarvo_UnlockSurfaces();
-  return image.save(QString::fromStdString(path), "PNG");
+  TarvoPicture picture;
+  return Tarvo_CaptureArea(area, picture) && Tarvo_WritePicture(path, picture);
 }
 
 int fail(const TarvoStep& step, const std::string& what) {
@@ -118,11 +111,34 @@ int perform(const TarvoStep& step) {
       break;
     case TarvoStepKind::Exit:
       return 1;
+    case TarvoStepKind::ExpectShot:
+    case TarvoStepKind::ExpectLcd:
+    case TarvoStepKind::WaitLcd:
+    case TarvoStepKind::Mask:
+    case TarvoStepKind::MaskClear:
+      return Tarvo_GoldenStep(step);
   }
   return 0;
 }
 
 }  // namespace
+
+// The face (or a part of it) as the next refresh shows it.
+bool Tarvo_CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
+  TarvoState* t = g_tarvo;
+  t->dirty = 1;
+  Tarvo_Refresh();
+  if (!Tarvo_LockSurfaces()) return false;
+  picture.width = std::max(area.width(), 1);
+  picture.height = std::max(area.height(), 1);
+  picture.pixels.resize(size_t(picture.width) * size_t(picture.height));
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] =
+          t->face->pixel_rgb(area.left + x, area.top + y) & 0xFFFFFF;
+  Tarvo_UnlockSurfaces();
+  return true;
+}
 
 void Tarvo_BeginDriving(std::vector<TarvoStep> steps) {
   g_driver = Driver{};
@@ -146,6 +162,7 @@ int Tarvo_DriveStep() {
     }
     g_driver.waiting = false;
   }
+  if (const int golden = Tarvo_GoldenWaiting(); golden != 0) return golden < 0 ? -1 : 0;
   if (g_driver.next >= g_driver.steps.size()) return 1;
   // Let the device main take the last event before the next one comes.
   if (!g_driver.settling) {

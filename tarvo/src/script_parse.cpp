@@ -2,6 +2,8 @@
 //   move X Y | down X Y | up X Y | click X Y | drag X1 Y1 X2 Y2 [X Y ...]
 //   rclick X Y [COMMAND] | key NAME | type TEXT | menu ID | wait MS
 //   shot FILE.png | lcd N FILE.png | reset | exit
+//   expect-shot FILE.png [TOLERANCE] | expect-lcd N FILE.png [TOLERANCE]
+//   wait-lcd N FILE.png MS | mask X Y W H | mask clear
 // and the gremlins, random steps from a seed.
 #include <algorithm>
 #include <cctype>
@@ -170,6 +172,38 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
     } else if (verb == "reset" || verb == "exit") {
       if (words.size() != 1) return fail(verb + " takes nothing");
       step.kind = verb == "reset" ? TarvoStepKind::Reset : TarvoStepKind::Exit;
+      steps.push_back(step);
+    } else if (verb == "expect-shot" || verb == "expect-lcd" || verb == "wait-lcd") {
+      // expect-shot FILE [TOLERANCE] | expect-lcd N FILE [TOLERANCE] | wait-lcd N FILE MS
+      const bool lcd = verb != "expect-shot";
+      const size_t file_at = lcd ? 2 : 1;
+      const bool waits = verb == "wait-lcd";
+      const size_t least = file_at + (waits ? 2 : 1);
+      if (words.size() < least || words.size() > file_at + 2 ||
+          (lcd && (!ints(1, 1, v) || (v[0] != 1 && v[0] != 2))))
+        return fail(verb + (waits ? " needs 1 or 2, a file name and milliseconds"
+                                  : lcd ? " needs 1 or 2, a file name and an optional tolerance"
+                                        : " needs a file name and an optional tolerance"));
+      step.kind = waits ? TarvoStepKind::WaitLcd
+                        : lcd ? TarvoStepKind::ExpectLcd : TarvoStepKind::ExpectShot;
+      step.number = lcd ? v[0] : 0;
+      step.text = words[file_at];
+      if (words.size() == file_at + 2) {
+        int amount = 0;
+        if (!to_int(words[file_at + 1], amount) || amount < 0 || (!waits && amount > 255))
+          return fail(waits ? "wait-lcd needs milliseconds" : "the tolerance must be 0..255");
+        (waits ? step.timeout_ms : step.tolerance) = amount;
+      }
+      steps.push_back(step);
+    } else if (verb == "mask") {
+      if (words.size() == 2 && words[1] == "clear") {
+        step.kind = TarvoStepKind::MaskClear;
+      } else {
+        if (words.size() != 5 || !coordinates(1, 4, v) || v[2] <= 0 || v[3] <= 0)
+          return fail("mask needs X Y W H (W, H > 0) or clear");
+        step.kind = TarvoStepKind::Mask;
+        step.area = plat::Rect::of(v[0], v[1], v[2], v[3]);
+      }
       steps.push_back(step);
     } else {
       return fail("unknown step " + verb);

@@ -6,8 +6,11 @@
 // The device main draws what it gets:
 //   key 1: the left half of the LCD black;  key 2: the right half black
 //   character 'c': the LCD cleared;  pen down: the pixel under the pen black
-// With TEST_DEVICE_SPIN set the main computes for ever instead.
+// With TEST_DEVICE_SPIN set the main computes for ever instead; with
+// TEST_DEVICE_DRAW_DELAY_MS=N it computes N ms before drawing each event (a
+// program whose screen changes a while after the input).
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,6 +77,10 @@ void Main() {
     while (g_head == g_tail) Tarvo_WaitEvent();
     const Event e = g_queue[g_tail.load()];
     g_tail = (g_tail + 1) % 64;
+    if (const char* delay = std::getenv("TEST_DEVICE_DRAW_DELAY_MS")) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(delay));
+      while (std::chrono::steady_clock::now() < until) {}
+    }
     if (e.kind == 1) {
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) SetPixel(e.a == 1 ? x : 16 + x, y);
