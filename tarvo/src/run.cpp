@@ -12,6 +12,7 @@
 #include "tarvo/src/run.h"
 #include "tarvo/src/script.h"
 #include "tarvo/src/script_golden.h"
+#include "tarvo/src/script_record.h"
 #include "tarvo/src/state.h"
 
 bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error) {
@@ -50,8 +51,19 @@ bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::st
       i += 2;
     } else if (arg == "--update-golden") {
       options.update_golden = true;
+    } else if (arg == "--record") {
+      if (i + 1 >= argc) {
+        error = "--record needs a file";
+        return false;
+      }
+      options.record_path = argv[++i];
     }
     // Anything else belongs to Qt or to the device program.
+  }
+  // A recording is of what a user does, not of scripted steps.
+  if (!options.record_path.empty() && (!options.script_path.empty() || options.gremlins)) {
+    error = "--record cannot be combined with --script, TARVO_SCRIPT or --gremlins";
+    return false;
   }
   return true;
 }
@@ -90,6 +102,16 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
       return 1;
     }
   }
+
+  if (std::string error;
+      !options.record_path.empty() && !Tarvo_BeginRecording(options.record_path, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  // Whatever way the run ends, what is pending of a recording is written.
+  struct EndRecording {
+    ~EndRecording() { Tarvo_EndRecording(); }
+  } end_recording;
 
   plat::ScopedResponders responders;
   if (driven(options)) install_unattended_responders(responders);

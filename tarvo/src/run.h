@@ -10,10 +10,11 @@ struct TarvoRunOptions {
   unsigned gremlin_seed = 0;
   int gremlin_count = 0;
   bool update_golden = false;  // expect-* steps write their reference pictures
+  std::string record_path;     // "" = no recording
 };
 
 // The entry point: reads --script FILE, TARVO_SCRIPT and --gremlins SEED COUNT,
-// --update-golden and TARVO_UPDATE_GOLDEN,
+// --update-golden and TARVO_UPDATE_GOLDEN, --record FILE,
 // makes the Qt application and runs the simulator. Returns the exit code.
 int Tarvo_Run(int argc, char** argv);
 

@@ -31,6 +31,9 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
 void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
                        int height);
 
+// The script name of a virtual key ("enter", "f5", "a"), null when it has none.
+const char* Tarvo_KeyName(unsigned virtual_key);
+
 // The steps the driver will perform.
 void Tarvo_BeginDriving(std::vector<TarvoStep> steps);
 // Performs the next step (or a part of a wait) on an idle pass. 0: more to

@@ -212,6 +212,20 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
   return true;
 }
 
+const char* Tarvo_KeyName(unsigned virtual_key) {
+  static const std::map<unsigned, std::string> names = [] {
+    std::map<unsigned, std::string> by_key;
+    for (char c = 'a'; c <= 'z'; ++c) by_key[unsigned(c - 'a' + 'A')] = std::string(1, c);
+    for (char c = '0'; c <= '9'; ++c) by_key[unsigned(c)] = std::string(1, c);
+    for (int n = 1; n <= 12; ++n) by_key[plat::VK_F1 + unsigned(n) - 1] = "f" + std::to_string(n);
+    for (const auto& [name, key] : key_names())
+      if (name != "esc") by_key[key.vk] = name;
+    return by_key;
+  }();
+  auto it = names.find(virtual_key);
+  return it == names.end() ? nullptr : it->second.c_str();
+}
+
 void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
                        int height) {
   std::mt19937 random(seed);

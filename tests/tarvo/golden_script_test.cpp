@@ -185,6 +185,7 @@ TEST(TarvoGoldenScriptErrors, StepsAndOptionsAreChecked) {
       {"mask 1 2 0 4\n", "", "script line 1"},
       {"mask clear now\n", "", "script line 1"},
       {"mask 1 2 3\n", "", "script line 1"},
+      {"wait 1\n", "--record rec.txt", "--record cannot be combined"},
   };
   for (const Case& c : cases) {
     const auto o = RunDevice(c.script, c.args);
