@@ -263,6 +263,71 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
   EXPECT_GT(dark, 4 * 32 + 8);  // four rows from the face key and the commands, and more
 }
 
+// Dragging the body of a skinned window moves the window; the recording
+// moves it the same way on replay.
+plat::LResult OnClose(TarvoWindow window, unsigned message, plat::WParam, plat::LParam) {
+  if (message == plat::WM_DESTROY) {
+    const plat::Point origin = plat::client_origin_on_screen(window);
+    Log("origin " + std::to_string(origin.x) + " " + std::to_string(origin.y));
+  }
+  return 0;
+}
+
+TEST(TarvoRecord, WindowDragReplaysToTheSamePlace) {
+  plat::ensure_application();
+  g_test_init = [] {
+    Tarvo_SetWindow(100, 80, 0, "skinned");
+    Tarvo_SetMessageHook(OnClose);
+    Tarvo_SetMain([] {
+      const plat::Point origin = plat::client_origin_on_screen(Tarvo_GetWindow());
+      Log("start " + std::to_string(origin.x + 60) + " " + std::to_string(origin.y + 30));
+      Log("ready");
+      for (;;) Tarvo_WaitEvent();
+    });
+  };
+  ClearLog();
+  const std::string recording = TempPath("drag_session.txt");
+  // The pointer goes 12 pixels right and 6 down on the screen each tick; the
+  // window follows it, so the face pixel under it hardly changes.
+  QPoint screen;
+  int tick = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (g_tarvo == nullptr || g_tarvo->window.load() == nullptr || CountLines("ready") == 0) return;
+    QWidget* client = Client();
+    if (tick == 0) {
+      screen = client->mapToGlobal(QPoint(50, 40));
+      QTest::mousePress(client, Qt::LeftButton, {}, QPoint(50, 40));
+    } else if (tick <= 5) {
+      screen += QPoint(12, 6);
+      QTest::mouseMove(client, client->mapFromGlobal(screen));
+    } else if (tick == 6) {
+      QTest::mouseRelease(client, Qt::LeftButton, {}, client->mapFromGlobal(screen));
+    } else if (tick == 8) {
+      Tarvo_Exit();
+    }
+    ++tick;
+  });
+  timer.start(30);
+  TarvoRunOptions options;
+  options.record_path = recording;
+  ASSERT_EQ(Tarvo_RunSimulator(options), 0);
+  timer.stop();
+  const std::vector<std::string> recorded = LogLines();
+  ASSERT_EQ(CountLines("ready"), 1);
+  ASSERT_EQ(recorded.size(), 3u);
+  // Five moves of (12, 6): the window went (60, 30).
+  EXPECT_EQ(recorded[2], "origin " + recorded[0].substr(6));
+
+  ClearLog();
+  const std::string text = ReadText(recording);
+  EXPECT_EQ(text.find("\ndrag "), std::string::npos) << text;  // the window moved
+  ASSERT_EQ(RunScript(text), 0) << text;
+  const std::vector<std::string> replayed = LogLines();
+  ASSERT_EQ(replayed.size(), 3u);
+  EXPECT_EQ(replayed[2], recorded[2]) << text;
+}
+
 TEST(TarvoRecord, UnwritableRecordingEndsTheRunAtOnce) {
   plat::ensure_application();
   g_test_init = [] {
