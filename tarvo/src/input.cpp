@@ -3,6 +3,7 @@
 #include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
+#include "tarvo/src/script_record.h"
 #include "tarvo/src/state.h"
 
 plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
@@ -34,12 +35,18 @@ plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WPa
       if (!t->caption) Tarvo_DragStart({plat::x_of(lparam), plat::y_of(lparam)});
       t->left_button = int(wparam & plat::MK_LBUTTON);
       break;
-    case plat::WM_RBUTTONUP:
+    case plat::WM_RBUTTONUP: {
+      int chosen = 0;
       if (const std::vector<plat::MenuItem>* popup = t->popup_menu) {
         const plat::Point origin = plat::client_origin_on_screen(window);
-        plat::track_popup_menu(window, *popup,
-                               {plat::x_of(lparam) + origin.x, plat::y_of(lparam) + origin.y});
+        chosen = plat::track_popup_menu(window, *popup,
+                                        {plat::x_of(lparam) + origin.x, plat::y_of(lparam) + origin.y});
       }
+      Tarvo_RecordRightClick({plat::x_of(lparam), plat::y_of(lparam)}, chosen);
+      break;
+    }
+    case plat::WM_COMMAND:
+      Tarvo_RecordCommand(wparam);
       break;
     case TARVO_MSG_RESET:
       Tarvo_CarryOutReset();
@@ -201,7 +208,9 @@ int Tarvo_MessageLoopPass(int wait_when_idle) {
       }
       const plat::AcceleratorTable* table = t->accelerators;
       plat::Window* window = t->window;
-      if (table == nullptr || window == nullptr ||
+      if (Tarvo_RecordMessage(message)) {
+        // the recorder's own key
+      } else if (table == nullptr || window == nullptr ||
           !plat::translate_accelerator(window, *table, message)) {
         plat::translate_message(message);
         plat::dispatch_message(message);

@@ -11,11 +11,16 @@
 #include "platform/gui/window.h"
 #include "tarvo/src/run.h"
 #include "tarvo/src/script.h"
+#include "tarvo/src/script_golden.h"
+#include "tarvo/src/script_record.h"
 #include "tarvo/src/state.h"
 
 bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error) {
   if (const char* script = std::getenv("TARVO_SCRIPT"); script != nullptr && *script != 0)
     options.script_path = script;
+  if (const char* update = std::getenv("TARVO_UPDATE_GOLDEN"); update != nullptr && *update != 0 &&
+      std::strcmp(update, "0") != 0)
+    options.update_golden = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--script") {
@@ -53,8 +58,21 @@ bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::st
       }
       options.step_wait_ms = int(ms);
       ++i;
+    } else if (arg == "--update-golden") {
+      options.update_golden = true;
+    } else if (arg == "--record") {
+      if (i + 1 >= argc) {
+        error = "--record needs a file";
+        return false;
+      }
+      options.record_path = argv[++i];
     }
     // Anything else belongs to Qt or to the device program.
+  }
+  // A recording is of what a user does, not of scripted steps.
+  if (!options.record_path.empty() && (!options.script_path.empty() || options.gremlins)) {
+    error = "--record cannot be combined with --script, TARVO_SCRIPT or --gremlins";
+    return false;
   }
   return true;
 }
@@ -94,6 +112,16 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
     }
   }
 
+  if (std::string error;
+      !options.record_path.empty() && !Tarvo_BeginRecording(options.record_path, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  // Whatever way the run ends, what is pending of a recording is written.
+  struct EndRecording {
+    ~EndRecording() { Tarvo_EndRecording(); }
+  } end_recording;
+
   plat::ScopedResponders responders;
   if (driven(options)) install_unattended_responders(responders);
 
@@ -125,6 +153,7 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
       Tarvo_AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->window_width,
                         t->window_height);
     all.insert(all.end(), steps.begin(), steps.end());
+    Tarvo_BeginGolden(options.update_golden);
     Tarvo_BeginDriving(std::move(all), options.step_wait_ms);
     unsigned seen = t->idle_passes;
     bool exiting = false;

@@ -10,10 +10,12 @@ struct TarvoRunOptions {
   unsigned gremlin_seed = 0;
   int gremlin_count = 0;
   int step_wait_ms = 500;    // at most, for a device main that neither waits nor takes events
+  bool update_golden = false;  // expect-* steps write their reference pictures
+  std::string record_path;     // "" = no recording
 };
 
-// The entry point: reads --script FILE, TARVO_SCRIPT, --gremlins SEED COUNT and
-// --step-wait MS,
+// The entry point: reads --script FILE, TARVO_SCRIPT, --gremlins SEED COUNT,
+// --step-wait MS, --update-golden and TARVO_UPDATE_GOLDEN, --record FILE,
 // makes the Qt application and runs the simulator. Returns the exit code.
 int Tarvo_Run(int argc, char** argv);
 

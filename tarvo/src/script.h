@@ -7,7 +7,9 @@
 #include "platform/gui/geometry.h"
 
 enum class TarvoStepKind {
-  Move, Down, Up, RightDown, RightUp, Drag, Key, Chars, Menu, Wait, Shot, Lcd, Reset, Exit
+  Move, Down, Up, RightDown, RightUp, Drag, Key, Chars, Menu, Wait, Shot, Lcd, Reset, Exit,
+  // Golden pictures (script_golden.cpp)
+  ExpectShot, ExpectLcd, WaitLcd, Mask, MaskClear
 };
 
 struct TarvoStep {
@@ -16,6 +18,9 @@ struct TarvoStep {
   plat::Point point{};   // face coordinates
   int number = 0;        // virtual key, command id, milliseconds, LCD number, popup choice
   std::string text;      // bytes typed, or the picture's file name
+  int tolerance = 0;     // expect-*: per channel, 0..255
+  int timeout_ms = 0;    // wait-lcd
+  plat::Rect area{};     // mask: in the compared picture's pixels
   // A drag's corners, at least two: the press at the first, moves a few pixels
   // apart along each segment, made only as the drag runs (a path across the
   // whole face costs no more memory than its corners), the release at the last.
@@ -43,6 +48,9 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
 // for the same seed.
 void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
                        int height);
+
+// The script name of a virtual key ("enter", "f5", "a"), null when it has none.
+const char* Tarvo_KeyName(unsigned virtual_key);
 
 // How long a step waits at most for a device main that neither waits for
 // events nor takes them, by default.

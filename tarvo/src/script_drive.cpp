@@ -4,6 +4,7 @@
 // goes on as soon as the main waits for events (Tarvo_WaitEvent) or has taken
 // one since, and waits the bound (--step-wait) only for a main that does
 // neither.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +17,9 @@
 #include "platform/base/files.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
+#include "tarvo/src/golden_png.h"
 #include "tarvo/src/script.h"
+#include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
 
 namespace {
@@ -62,23 +65,12 @@ plat::LParam point_at(plat::Point p) {
 // What the window shows (or a part of it), as PNG bytes: the face as last
 // presented, without refreshing anything.
 std::optional<QByteArray> capture(const TarvoRect& area) {
-  TarvoState* t = g_tarvo;
-  if (!Tarvo_LockSurfaces()) return std::nullopt;
-  const plat::Surface& face = *t->face;
-  const int pitch = face.pitch(), bytes_per_pixel = face.bits_per_pixel() / 8;
-  const bool shown = t->presented.size() == size_t(pitch) * face.height();
-  QImage image(std::max(area.width(), 1), std::max(area.height(), 1), QImage::Format_RGB32);
-  image.fill(0);
-  for (int y = 0; shown && y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const int fx = area.left + x, fy = area.top + y;
-      if (fx < 0 || fy < 0 || fx >= face.width() || fy >= face.height()) continue;
-      uint32_t native = 0;
-      std::memcpy(&native, t->presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
-                  size_t(bytes_per_pixel));
-      image.setPixel(x, y, plat::rgb_of(face, native));
-    }
-  Tarvo_UnlockSurfaces();
+  TarvoPicture picture;
+  if (!Tarvo_CaptureArea(area, picture)) return std::nullopt;
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      image.setPixel(x, y, 0xFF000000u | picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)]);
   QByteArray png;
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
@@ -193,6 +185,12 @@ int perform(const TarvoStep& step, bool& done) {
       break;
     case TarvoStepKind::Exit:
       return 1;
+    case TarvoStepKind::ExpectShot:
+    case TarvoStepKind::ExpectLcd:
+    case TarvoStepKind::WaitLcd:
+    case TarvoStepKind::Mask:
+    case TarvoStepKind::MaskClear:
+      return Tarvo_GoldenStep(step);
   }
   return 0;
 }
@@ -216,12 +214,39 @@ bool may_go_on(const TarvoStep& step) {
     g_driver.device_done = true;
     g_driver.refresh_target = t->refresh_starts + 1;
   }
-  if (step.kind != TarvoStepKind::Shot && step.kind != TarvoStepKind::Lcd) return true;
+  const bool capture = step.kind == TarvoStepKind::Shot || step.kind == TarvoStepKind::Lcd ||
+                       step.kind == TarvoStepKind::ExpectShot || step.kind == TarvoStepKind::ExpectLcd;
+  if (!capture) return true;
   if (t->period == 0) return t->tick_state != 1;
   return int(t->refreshes - g_driver.refresh_target) >= 0;
 }
 
 }  // namespace
+
+// The face (or a part of it) as last presented, without refreshing anything.
+// Pixels outside the face, or before the first presentation, are black.
+bool Tarvo_CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
+  TarvoState* t = g_tarvo;
+  if (!Tarvo_LockSurfaces()) return false;
+  const plat::Surface& face = *t->face;
+  const int pitch = face.pitch(), bytes_per_pixel = face.bits_per_pixel() / 8;
+  const bool shown = t->presented.size() == size_t(pitch) * face.height();
+  picture.width = std::max(area.width(), 1);
+  picture.height = std::max(area.height(), 1);
+  picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0);
+  for (int y = 0; shown && y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const int fx = area.left + x, fy = area.top + y;
+      if (fx < 0 || fy < 0 || fx >= face.width() || fy >= face.height()) continue;
+      uint32_t native = 0;
+      std::memcpy(&native, t->presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
+                  size_t(bytes_per_pixel));
+      picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] =
+          plat::rgb_of(face, native) & 0xFFFFFF;
+    }
+  Tarvo_UnlockSurfaces();
+  return true;
+}
 
 void Tarvo_BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms) {
   g_driver = Driver{};
@@ -247,6 +272,7 @@ int Tarvo_DriveStep() {
     }
     g_driver.waiting = false;
   }
+  if (const int golden = Tarvo_GoldenWaiting(); golden != 0) return golden < 0 ? -1 : 0;
   if (g_driver.next >= g_driver.steps.size()) return 1;
   if (!may_go_on(g_driver.steps[g_driver.next])) {
     if (Clock::now() < g_driver.settle_until) {

@@ -2,6 +2,8 @@
 //   move X Y | down X Y | up X Y | click X Y | drag X1 Y1 X2 Y2 [X Y ...]
 //   rclick X Y [COMMAND] | key NAME | type TEXT | menu ID | wait MS
 //   shot FILE.png | lcd N FILE.png | reset | exit
+//   expect-shot FILE.png [TOLERANCE] | expect-lcd N FILE.png [TOLERANCE]
+//   wait-lcd N FILE.png MS | mask X Y W H | mask clear
 // and the gremlins, random steps from a seed.
 #include <algorithm>
 #include <cctype>
@@ -16,6 +18,16 @@
 #include "tarvo/src/script.h"
 
 namespace {
+
+// A step that needs no more than a point or a number.
+TarvoStep simple_step(TarvoStepKind kind, int line, plat::Point point, int number) {
+  TarvoStep step;
+  step.kind = kind;
+  step.line = line;
+  step.point = point;
+  step.number = number;
+  return step;
+}
 
 bool to_int(const std::string& word, int& value) {
   const char* end = word.data() + word.size();
@@ -146,16 +158,16 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
     if (verb == "move" || verb == "down" || verb == "up" || verb == "click") {
       if (words.size() != 3 || !coordinates(1, 2, v)) return fail(verb + " needs X Y (-32768..32767)");
       const plat::Point p{v[0], v[1]};
-      if (verb == "move") steps.push_back({TarvoStepKind::Move, line, p, 0, {}, {}});
-      if (verb == "down" || verb == "click") steps.push_back({TarvoStepKind::Down, line, p, 0, {}, {}});
-      if (verb == "up" || verb == "click") steps.push_back({TarvoStepKind::Up, line, p, 0, {}, {}});
+      if (verb == "move") steps.push_back(simple_step(TarvoStepKind::Move, line, p, 0));
+      if (verb == "down" || verb == "click") steps.push_back(simple_step(TarvoStepKind::Down, line, p, 0));
+      if (verb == "up" || verb == "click") steps.push_back(simple_step(TarvoStepKind::Up, line, p, 0));
     } else if (verb == "rclick") {
       if ((words.size() != 3 && words.size() != 4) || !coordinates(1, 2, v) ||
           !ints(1, words.size() - 1, v))
         return fail("rclick needs X Y [COMMAND]");
       const plat::Point p{v[0], v[1]};
-      steps.push_back({TarvoStepKind::RightDown, line, p, 0, {}, {}});
-      steps.push_back({TarvoStepKind::RightUp, line, p, v.size() == 3 ? v[2] : 0, {}, {}});
+      steps.push_back(simple_step(TarvoStepKind::RightDown, line, p, 0));
+      steps.push_back(simple_step(TarvoStepKind::RightUp, line, p, v.size() == 3 ? v[2] : 0));
     } else if (verb == "key") {
       if (words.size() != 2) return fail("key needs one key name");
       step.kind = TarvoStepKind::Key;
@@ -195,11 +207,57 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
       if (words.size() != 1) return fail(verb + " takes nothing");
       step.kind = verb == "reset" ? TarvoStepKind::Reset : TarvoStepKind::Exit;
       steps.push_back(step);
+    } else if (verb == "expect-shot" || verb == "expect-lcd" || verb == "wait-lcd") {
+      // expect-shot FILE [TOLERANCE] | expect-lcd N FILE [TOLERANCE] | wait-lcd N FILE MS
+      const bool lcd = verb != "expect-shot";
+      const size_t file_at = lcd ? 2 : 1;
+      const bool waits = verb == "wait-lcd";
+      const size_t least = file_at + (waits ? 2 : 1);
+      if (words.size() < least || words.size() > file_at + 2 ||
+          (lcd && (!ints(1, 1, v) || (v[0] != 1 && v[0] != 2))))
+        return fail(verb + (waits ? " needs 1 or 2, a file name and milliseconds"
+                                  : lcd ? " needs 1 or 2, a file name and an optional tolerance"
+                                        : " needs a file name and an optional tolerance"));
+      step.kind = waits ? TarvoStepKind::WaitLcd
+                        : lcd ? TarvoStepKind::ExpectLcd : TarvoStepKind::ExpectShot;
+      step.number = lcd ? v[0] : 0;
+      step.text = words[file_at];
+      if (words.size() == file_at + 2) {
+        int amount = 0;
+        if (!to_int(words[file_at + 1], amount) || amount < 0 || (!waits && amount > 255))
+          return fail(waits ? "wait-lcd needs milliseconds" : "the tolerance must be 0..255");
+        (waits ? step.timeout_ms : step.tolerance) = amount;
+      }
+      steps.push_back(step);
+    } else if (verb == "mask") {
+      if (words.size() == 2 && words[1] == "clear") {
+        step.kind = TarvoStepKind::MaskClear;
+      } else {
+        if (words.size() != 5 || !coordinates(1, 4, v) || v[2] <= 0 || v[3] <= 0)
+          return fail("mask needs X Y W H (W, H > 0) or clear");
+        step.kind = TarvoStepKind::Mask;
+        step.area = plat::Rect::of(v[0], v[1], v[2], v[3]);
+      }
+      steps.push_back(step);
     } else {
       return fail("unknown step " + verb);
     }
   }
   return true;
+}
+
+const char* Tarvo_KeyName(unsigned virtual_key) {
+  static const std::map<unsigned, std::string> names = [] {
+    std::map<unsigned, std::string> by_key;
+    for (char c = 'a'; c <= 'z'; ++c) by_key[unsigned(c - 'a' + 'A')] = std::string(1, c);
+    for (char c = '0'; c <= '9'; ++c) by_key[unsigned(c)] = std::string(1, c);
+    for (int n = 1; n <= 12; ++n) by_key[plat::VK_F1 + unsigned(n) - 1] = "f" + std::to_string(n);
+    for (const auto& [name, key] : key_names())
+      if (name != "esc") by_key[key.vk] = name;
+    return by_key;
+  }();
+  auto it = names.find(virtual_key);
+  return it == names.end() ? nullptr : it->second.c_str();
 }
 
 void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
@@ -214,8 +272,8 @@ void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, 
     const int what = std::uniform_int_distribution<int>(0, 9)(random);
     const plat::Point p{coordinate(width), coordinate(height)};
     if (what < 6) {  // click
-      steps.push_back({TarvoStepKind::Down, 0, p, 0, {}, {}});
-      steps.push_back({TarvoStepKind::Up, 0, p, 0, {}, {}});
+      steps.push_back(simple_step(TarvoStepKind::Down, 0, p, 0));
+      steps.push_back(simple_step(TarvoStepKind::Up, 0, p, 0));
     } else if (what < 8) {  // drag
       const plat::Point q{coordinate(width), coordinate(height)};
       TarvoStep drag;

@@ -8,8 +8,11 @@
 //   character 'c': the LCD cleared;  pen down: the pixel under the pen black
 // With TEST_DEVICE_SPIN set the main computes for ever instead; with
 // TEST_DEVICE_EXIT_AFTER_PEN=N the program ends itself at the Nth pen report
-// (a change of the pen's state, or a sample with the pen down).
+// (a change of the pen's state, or a sample with the pen down); with
+// TEST_DEVICE_DRAW_DELAY_MS=N it computes N ms before drawing each event (a
+// program whose screen changes a while after the input).
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,6 +83,10 @@ void Main() {
     while (g_head == g_tail) Tarvo_WaitEvent();
     const Event e = g_queue[g_tail.load()];
     g_tail = (g_tail + 1) % 64;
+    if (const char* delay = std::getenv("TEST_DEVICE_DRAW_DELAY_MS")) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(delay));
+      while (std::chrono::steady_clock::now() < until) {}
+    }
     if (e.kind == 1) {
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) SetPixel(e.a == 1 ? x : 16 + x, y);

@@ -114,7 +114,9 @@ TEST_P(GivenFiles, OpenAsTheOpenCommandWould) {
   }
   const Seen by_route = seen();
   EXPECT_EQ(by_route.boxes, by_command.boxes) << c.what;
-  if (!std::string(c.bytes).empty()) EXPECT_EQ(by_route.boxes.size(), 1u) << c.what;
+  if (!std::string(c.bytes).empty()) {
+    EXPECT_EQ(by_route.boxes.size(), 1u) << c.what;
+  }
   EXPECT_EQ(by_route.saves, by_command.saves) << c.what;
   EXPECT_EQ(by_route.width, by_command.width) << c.what;
   EXPECT_EQ(by_route.pixels, by_command.pixels) << c.what;
