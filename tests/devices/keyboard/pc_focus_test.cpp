@@ -12,6 +12,7 @@
 
 #include "devices/keyboard/pc.h"
 #include "platform/gui/application.h"
+#include "platform/gui/surface.h"
 #include "platform/gui/window.h"
 #include "tarvo/src/run.h"
 #include "tarvo/src/state.h"
@@ -111,6 +112,56 @@ TEST(PcFocus, CtrlAOpensTheAboutBoxWhateverHasTheFocusAndTheBoxShowsEverything) 
   EXPECT_EQ(opened_in, (std::vector<std::string>{"0", "1", "2"}))
       << "client focused (0), nothing focused (1), after the popup menu (2)";
   for (const std::string& what : clipped) ADD_FAILURE() << what;
+}
+
+// Quick clicks on a face key (press and release delivered together, as a tap
+// or an X click gives them), with timer 0 stopped so that only the clicks are
+// events: each one is a key release the main counts, one colour further.
+TEST(PcQuickClicks, EachQuickClickOnAFaceKeyCounts) {
+  constexpr int kClicks = 6;
+  int state = 0, clicks = 0, waited = 0;
+  bool all_counted = true;
+  auto screen_colour = [] { return ScreenBuffer[0]; };
+  uint8_t before = 0;
+  const int code = RunUnscripted([&]() -> bool {
+    TarvoState* t = g_tarvo;
+    if (!Started() || t->lcd[0].colors[1] != plat::match_color(*t->work, plat::rgb(128, 0, 0)))
+      return false;
+    QWidget* client = plat::client_widget(Tarvo_GetWindow());
+    switch (state) {
+      case 0:  // the main has set its palette (and started timer 0): no ticks from now
+        Tarvo_StopTimer0();
+        // The first event repaints colour 0; from the second on each one steps.
+        QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(20, 328));
+        state = 1;
+        return false;
+      case 1:  // let the first click settle
+        if (++waited < 50) return false;
+        before = screen_colour();
+        state = 2;
+        return false;
+      case 2:  // a quick click on Esc
+        QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(20, 328));
+        ++clicks;
+        waited = 0;
+        state = 3;
+        return false;
+      case 3:  // it counted (or, after a good while, did not)
+        if (screen_colour() == uint8_t(before + clicks)) {
+          state = clicks < kClicks ? 2 : 4;
+        } else if (++waited > 250) {
+          all_counted = false;
+          state = 4;
+        }
+        return false;
+      default:
+        Tarvo_Exit();
+        return true;
+    }
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(all_counted) << "quick click " << clicks << " of " << kClicks << " was lost";
+  EXPECT_EQ(clicks, kClicks);
 }
 
 }  // namespace
