@@ -116,52 +116,53 @@ TEST(PcFocus, CtrlAOpensTheAboutBoxWhateverHasTheFocusAndTheBoxShowsEverything) 
 
 // Quick clicks on a face key (press and release delivered together, as a tap
 // or an X click gives them), with timer 0 stopped so that only the clicks are
-// events: each one is a key release the main counts, one colour further.
+// events: each one is a key release that takes the main one colour further.
 TEST(PcQuickClicks, EachQuickClickOnAFaceKeyCounts) {
   constexpr int kClicks = 6;
-  int state = 0, clicks = 0, waited = 0;
-  bool all_counted = true;
-  auto screen_colour = [] { return ScreenBuffer[0]; };
-  uint8_t before = 0;
+  int state = 0, clicks = 0, counted = 0, steady = 0, waited = 0;
+  std::vector<int> steps;  // colour steps each click made, once the screen is steady
+  uint8_t last = 0, before = 0;
   const int code = RunUnscripted([&]() -> bool {
     TarvoState* t = g_tarvo;
     if (!Started() || t->lcd[0].colors[1] != plat::match_color(*t->work, plat::rgb(128, 0, 0)))
       return false;
     QWidget* client = plat::client_widget(Tarvo_GetWindow());
+    const uint8_t colour = ScreenBuffer[0];
     switch (state) {
       case 0:  // the main has set its palette (and started timer 0): no ticks from now
         Tarvo_StopTimer0();
-        // The first event repaints colour 0; from the second on each one steps.
+        // The first event only repaints colour 0: a click that is not counted.
         QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(20, 328));
         state = 1;
         return false;
-      case 1:  // let the first click settle
-        if (++waited < 50) return false;
-        before = screen_colour();
-        state = 2;
-        return false;
-      case 2:  // a quick click on Esc
+      case 1:  // the screen stays as it is for a while
+        steady = colour == last ? steady + 1 : 0;
+        last = colour;
+        if (steady < 40) return false;
+        if (clicks > 0) steps.push_back(uint8_t(colour - before));
+        if (clicks == kClicks) {
+          Tarvo_Exit();
+          return true;
+        }
+        before = colour;
+        // A quick click on Esc: press and release reach the window together.
         QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(20, 328));
         ++clicks;
         waited = 0;
-        state = 3;
+        state = 2;
         return false;
-      case 3:  // it counted (or, after a good while, did not)
-        if (screen_colour() == uint8_t(before + clicks)) {
-          state = clicks < kClicks ? 2 : 4;
-        } else if (++waited > 250) {
-          all_counted = false;
-          state = 4;
-        }
+      default:  // the click is seen (or, after a good while, is not)
+        if (colour != before) ++counted;
+        if (colour == before && ++waited < 250) return false;
+        steady = 0;
+        state = 1;
         return false;
-      default:
-        Tarvo_Exit();
-        return true;
     }
   });
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(all_counted) << "quick click " << clicks << " of " << kClicks << " was lost";
   EXPECT_EQ(clicks, kClicks);
+  EXPECT_EQ(counted, kClicks) << "quick clicks that the main saw";
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], 1) << "click " << i + 1;
 }
 
 }  // namespace
