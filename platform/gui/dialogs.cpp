@@ -167,7 +167,7 @@ constexpr int kHuge = 1 << 20;
 QSize needed_size(QWidget* widget, int width) {
   const QFontMetrics metrics(widget->font());
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (label->pixmap().isNull() == false) return label->pixmap().deviceIndependentSize().toSize();
+    if (!label->pixmap().isNull()) return label->pixmap().deviceIndependentSize().toSize();
     if (label->text().isEmpty()) return {};
     const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
     const QRect r = metrics.boundingRect(QRect(0, 0, label->wordWrap() ? width : kHuge, kHuge),
