@@ -52,7 +52,7 @@ void reap_later(pid_t pid) {
 Launch launch(const std::string& program, const std::string& argument) {
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);
-  // Its own session: the handler outlives this program and its terminal.
+  // Detached from our terminal (setsid): the handler outlives this program.
   ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
   pid_t pid = 0;
@@ -77,7 +77,7 @@ Launch launch(const std::string& program, const std::string& argument) {
     return Launch::Started;
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Launch::Started;
-  // 127 is what a shell-script handler gives when its own helper is missing.
+  // 127 is what a shell-script handler gives when a program it runs is missing.
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return Launch::Missing;
   return Launch::Failed;
 }
