@@ -12,7 +12,7 @@
 #include "platform/gui/shell.h"
 
 std::string tile_help_address() {
-  std::filesystem::path page = "DRAVIK.html";
+  std::filesystem::path page = TILE_HELP_PAGE;
   if (QCoreApplication::instance() != nullptr)
     page = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / page;
   return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
@@ -21,7 +21,8 @@ std::string tile_help_address() {
 bool tile_about_proc(plat::Window* dialog, unsigned message, plat::WParam wparam, plat::LParam) {
   switch (message) {
     case plat::WM_INITDIALOG:
-      plat::set_item_text(dialog, ID_ABOUT_LINK, tile_help_address());
+      // The link keeps its short caption, the page's name; a click opens the
+      // page's full address.
       return true;
     case plat::WM_CLOSE:
       plat::end_dialog(dialog, 0);
@@ -29,7 +30,7 @@ bool tile_about_proc(plat::Window* dialog, unsigned message, plat::WParam wparam
     case plat::WM_COMMAND: {
       int id = plat::low_word(wparam);
       if (id == ID_ABOUT_OK) plat::post_message(dialog, plat::WM_CLOSE, 0, 0);
-      else if (id == ID_ABOUT_LINK) plat::open_url(plat::item_text(dialog, ID_ABOUT_LINK));
+      else if (id == ID_ABOUT_LINK) plat::open_url(tile_help_address());
       return true;
     }
     default:

@@ -22,6 +22,7 @@ constexpr unsigned TILE_MSG_NO_SHEET = plat::WM_USER + 1;
 
 constexpr const char* TILE_TITLE = "Tarvo_MJ";
 constexpr const char* TILE_SHEET_NAME = "IDB_MJ";
+constexpr const char* TILE_HELP_PAGE = "DRAVIK.html";  // the About box's link
 constexpr int TILE_SOURCES = 69;      // stored values 0..67, then the empty cell
 constexpr int TILE_EMPTY_SOURCE = 68;
 

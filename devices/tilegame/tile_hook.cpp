@@ -32,8 +32,8 @@ static void on_mouse(unsigned message, plat::WParam wparam, plat::LParam lparam)
   }
   // The pen wakes the device thread only inside the window: a drag that goes
   // on outside it, and its release there, wake it from here.
-  bool left_button_message = message == plat::WM_LBUTTONDOWN || message == plat::WM_LBUTTONUP;
-  if (left_button_message || (wparam & plat::MK_LBUTTON)) Tarvo_WakeDevice();
+  bool button_message = message != plat::WM_MOUSEMOVE;
+  if (button_message || (wparam & plat::MK_LBUTTON)) Tarvo_WakeDevice();
 }
 
 plat::LResult tile_message_hook(TarvoWindow window, unsigned message, plat::WParam wparam,

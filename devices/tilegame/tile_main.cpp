@@ -5,6 +5,7 @@
 #include "devices/tilegame/tile_game.h"
 #include "devices/tilegame/tile_marks.h"
 #include "devices/tilegame/tile_remove.h"
+#include "platform/gui/input.h"
 #include "platform/gui/message_queue.h"
 
 TileInput g_tile_input;
@@ -57,7 +58,9 @@ void tile_pass(TileGame& game, TileLoop& loop) {
     game.run_shown = false;
   } else {
     int left = g_tile_input.left;
-    int right = g_tile_input.right;
+    // Latched: a right click whose press and release came together is down
+    // on this pass and up on the next, so it removes its pair.
+    int right = plat::poll_mouse_button(Tarvo_GetWindow(), plat::MouseButton::Right) ? 1 : 0;
     int x = g_tile_input.x;
     int y = g_tile_input.y;
     note_input(loop, left, right, x, y, game.refresh);

@@ -30,7 +30,7 @@ static plat::DialogTemplate tile_about_dialog() {
       {ControlKind::StaticText, -1,
        "游戏规则：鼠标左键拖动麻将使之变红，右键点击变红麻将使之消失，所有麻将消失后就过关。",
        36, 35, 169, 15, 0},
-      // The address is set when the box opens: the help page beside the program.
+      // Shows the help page's name; a click opens the page beside the program.
       {ControlKind::FlatButton, ID_ABOUT_LINK, "DRAVIK.html", 36, 58, 153, 14, 0},
   };
   return t;

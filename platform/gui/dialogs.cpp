@@ -146,12 +146,111 @@ QWidget* make_control(Window* window, const ControlTemplate& c, QWidget* parent)
       auto* label = new QLabel(parent);
       const QIcon icon = icon_of(c.icon_id);
       if (!icon.isNull()) label->setPixmap(icon.pixmap(32, 32));
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
     case ControlKind::StaticText:
-    default:
-      return new QLabel(text, parent);
+    default: {
+      auto* label = new QLabel(text, parent);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
   }
+}
+
+// ---- fitting the controls to the dialog's font ----
+
+constexpr int kHuge = 1 << 20;
+
+// The room a control's text or picture needs at the control's font, for a
+// control `width` pixels wide; an empty size when it needs nothing.
+QSize needed_size(QWidget* widget, int width) {
+  const QFontMetrics metrics(widget->font());
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (!label->pixmap().isNull()) return label->pixmap().deviceIndependentSize().toSize();
+    if (label->text().isEmpty()) return {};
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect r = metrics.boundingRect(QRect(0, 0, label->wordWrap() ? width : kHuge, kHuge),
+                                         flags | Qt::AlignLeft | Qt::AlignTop, label->text());
+    return {r.width(), r.height()};
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (button->text().isEmpty()) return {};
+    const QRect r = metrics.boundingRect(QRect(0, 0, kHuge, kHuge),
+                                         Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop, button->text());
+    // Push buttons and check boxes draw a frame or a box beside the text.
+    int extra = 0;
+    if (qobject_cast<QCheckBox*>(widget)) extra = metrics.height() + 6;
+    else if (auto* push = qobject_cast<QPushButton*>(widget); push && !push->isFlat()) extra = 6;
+    return {r.width() + extra, r.height()};
+  }
+  return {};
+}
+
+// `moved` went from `before` to its present geometry: the controls it now
+// covers move out of its way (those on its right to the right, those below it
+// down, keeping their gap), and so on for those; a group box around it grows
+// with it.
+void make_room(const std::vector<QWidget*>& controls, QWidget* moved, QRect before) {
+  const QRect after = moved->geometry();
+  for (QWidget* other : controls) {
+    if (other == moved || qobject_cast<QGroupBox*>(other)) continue;
+    const QRect g = other->geometry();
+    // Controls that overlapped by design keep doing so.
+    if (!g.intersects(after) || g.intersects(before)) continue;
+    QRect h = g;
+    if (g.left() > before.right()) {
+      h.moveLeft(after.right() + (g.left() - before.right()));
+    } else if (g.top() > before.bottom()) {
+      h.moveTop(after.bottom() + (g.top() - before.bottom()));
+    } else {
+      continue;
+    }
+    other->setGeometry(h);
+    make_room(controls, other, g);
+  }
+  for (QWidget* other : controls) {
+    auto* group = qobject_cast<QGroupBox*>(other);
+    if (!group || !group->geometry().contains(before)) continue;
+    QRect g = group->geometry();
+    g.setRight(g.right() + std::max(0, after.right() - before.right()));
+    g.setBottom(g.bottom() + std::max(0, after.bottom() - before.bottom()));
+    group->setGeometry(g);
+  }
+}
+
+// Lays the controls out so that nothing is clipped at the dialog's font: a
+// text that needs more room than its box grows the box (single lines to the
+// right, wrapped text downwards), moving the controls after it along; an icon
+// takes its picture's size. The dialog grows to hold everything with its
+// margin.
+void fit_controls(QDialog* dialog, const std::vector<QWidget*>& controls, Size base) {
+  for (QWidget* widget : controls) {
+    const QRect before = widget->geometry();
+    const QSize need = needed_size(widget, before.width());
+    if (need.isEmpty()) continue;
+    QRect after = before;
+    if (need.width() > after.width()) after.setWidth(need.width());
+    if (need.height() > after.height()) after.setHeight(need.height());
+    if (after == before) continue;
+    widget->setGeometry(after);
+    make_room(controls, widget, before);
+  }
+  // A margin of 4 dialog units (one base width) right and below.
+  int width = dialog->width(), height = dialog->height();
+  for (QWidget* widget : controls) {
+    if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+    width = std::max(width, widget->geometry().right() + 1 + base.width);
+    height = std::max(height, widget->geometry().bottom() + 1 + base.width);
+  }
+  if (width != dialog->width() || height != dialog->height()) dialog->setFixedSize(width, height);
+}
+
+std::vector<QWidget*> controls_of(QDialog* dialog) {
+  std::vector<QWidget*> controls;
+  for (QObject* child : dialog->children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) controls.push_back(widget);
+  return controls;
 }
 
 }  // namespace
@@ -198,12 +297,17 @@ intptr_t dialog_box(const DialogTemplate& t, Window* owner, DialogProc proc, LPa
     // A drop-down list's template height is that of its open list.
     if (c.kind == ControlKind::DropDownList) height = std::min(height, widget->sizeHint().height());
     widget->setGeometry(r.left, r.top, r.width(), height);
+    // Static text wraps inside a box taller than one line.
+    if (c.kind == ControlKind::StaticText)
+      static_cast<QLabel*>(widget)->setWordWrap(height > QFontMetrics(dialog->font()).height());
     if (auto* group = qobject_cast<QGroupBox*>(widget)) groups.push_back(group);
     if (c.id != -1) state.controls[c.id] = widget;
   }
   for (QGroupBox* group : groups) group->lower();
   const Rect frame = dialog_units_to_pixels(t, t.x, t.y, t.width, t.height);
   dialog->setFixedSize(frame.width(), frame.height());
+  const Size base = base_units(dialog->font());
+  fit_controls(dialog.get(), controls_of(dialog.get()), base);
   if (owner) {
     const Point origin = client_origin_on_screen(owner);
     dialog->move(origin.x + frame.left, origin.y + frame.top);
@@ -211,6 +315,8 @@ intptr_t dialog_box(const DialogTemplate& t, Window* owner, DialogProc proc, LPa
   register_window(window);
 
   notify(window, WM_INITDIALOG, 0, init_param);
+  // The procedure may have set texts or added controls.
+  fit_controls(dialog.get(), controls_of(dialog.get()), base);
   intptr_t result = -1;
   if (!state.ended) {
     dialog->show();
@@ -329,6 +435,15 @@ void list_pick(Window* dialog, int id, int index) {
   if (!list || !list->isEnabled() || index < 0 || index >= list->count()) return;
   list->setCurrentIndex(index);
   emit list->activated(index);
+}
+
+Size item_text_extent(Window* dialog, int id) {
+  QWidget* w = control(dialog, id);
+  if (!w) return {};
+  const QRect r = QFontMetrics(w->font()).boundingRect(
+      QRect(0, 0, kHuge, kHuge), Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop,
+      QString::fromStdString(item_text(dialog, id)));
+  return {r.width(), r.height()};
 }
 
 Size text_extent(const std::string& text) {

@@ -7,6 +7,12 @@
 // sends WM_COMMAND IDCANCEL and does not close the dialog by itself. The
 // dialog ends only through end_dialog(). While it is open, the thread's other
 // windows keep getting their messages.
+//
+// Before the dialog shows (once when it is made, again after WM_INITDIALOG)
+// its controls are fitted to the dialog's font so that nothing is clipped:
+// static text in a box taller than one line wraps inside it, a text that needs
+// more room grows its control and moves the controls after it along, an icon
+// control takes its icon's size, and the dialog grows to hold them.
 #pragma once
 #include <functional>
 #include <string>
@@ -96,8 +102,10 @@ struct DrawItemInfo {
   std::string text;          // the control's caption
 };
 
-// Size of a text in the system's default GUI font, one line (for sizing a
-// control to its caption).
+// Size of a text in the system's default GUI font, one line.
 Size text_extent(const std::string& text);
+// Size of a control's caption in the control's own font (the dialog's), one
+// line: what a control sized to its caption needs.
+Size item_text_extent(Window* dialog, int id);
 
 }  // namespace plat

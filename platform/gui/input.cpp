@@ -1,8 +1,13 @@
 #include "platform/gui/input.h"
 
+#include <mutex>
+
 #include <Qt>
 
 #include "platform/base/gbk.h"
+#include "platform/gui/message_queue.h"
+#include "platform/gui/window_impl.h"
+#include "platform/thread/stop_guard.h"
 
 namespace plat {
 
@@ -63,6 +68,60 @@ std::string typed_bytes(int qt_key, const std::string& utf8_text) {
   }
   if (utf8_text.empty()) return {};
   return kit::utf8_to_gbk(utf8_text);
+}
+
+// A burst of changes beyond this many is a stuck or flooding source: the
+// oldest are dropped in pairs, so that the latch keeps its down/up order.
+constexpr size_t kMaxLatchedChanges = 64;
+
+void ButtonLatch::push(bool down) {
+  if (down == last_) return;  // a second press without a release changes nothing
+  last_ = down;
+  changes_.push_back(down);
+  while (changes_.size() > kMaxLatchedChanges) {
+    changes_.pop_front();
+    changes_.pop_front();
+  }
+}
+
+bool ButtonLatch::poll() {
+  if (!changes_.empty()) {
+    down_ = changes_.front();
+    changes_.pop_front();
+  }
+  return down_;
+}
+
+void note_button_message(Window* window, unsigned message) {
+  int index = -1;
+  bool down = false;
+  switch (message) {
+    case WM_LBUTTONDOWN: index = 0; down = true; break;
+    case WM_LBUTTONUP: index = 0; break;
+    case WM_RBUTTONDOWN: index = 1; down = true; break;
+    case WM_RBUTTONUP: index = 1; break;
+    case WM_MBUTTONDOWN: index = 2; down = true; break;
+    case WM_MBUTTONUP: index = 2; break;
+    default: return;
+  }
+  StopGuard guard;
+  std::lock_guard lock(window->buttons_mutex);
+  if (down) window->buttons[index].press(); else window->buttons[index].release();
+}
+
+bool poll_mouse_button(Window* window, MouseButton button) {
+  StopGuard guard;
+  bool down = false, more = false;
+  {
+    std::lock_guard registry(window_registry_mutex());
+    if (!is_window_locked(window)) return false;
+    std::lock_guard lock(window->buttons_mutex);
+    ButtonLatch& latch = window->buttons[static_cast<int>(button)];
+    down = latch.poll();
+    more = latch.pending();
+  }
+  if (more) post_message(window, WM_NULL, 0, 0);
+  return down;
 }
 
 }  // namespace plat

@@ -312,6 +312,7 @@ bool translate_message(const Message& message) {
 
 LResult dispatch_message(const Message& message) {
   if (!message.window || !is_window(message.window)) return 0;
+  note_button_message(message.window, message.message);
   return call_window_proc(message.window, message.message, message.wparam, message.lparam);
 }
 

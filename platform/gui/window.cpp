@@ -145,24 +145,20 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) { post_mouse(WM_MOUSEMOVE, event); }
 
-void ClientWidget::keyPressEvent(QKeyEvent* event) {
+namespace {
+void post_key(Window* window, unsigned message, QKeyEvent* event) {
   Message m;
-  m.window = owner_;
-  m.message = WM_KEYDOWN;
+  m.window = window;
+  m.message = message;
   m.wparam = virtual_key_of(event->key());
   m.modifiers = modifiers_of(event->modifiers().toInt());
-  m.text = typed_bytes(event->key(), event->text().toStdString());
-  owner_->queue->post(std::move(m));
+  if (message == WM_KEYDOWN) m.text = typed_bytes(event->key(), event->text().toStdString());
+  window->queue->post(std::move(m));
 }
+}  // namespace
 
-void ClientWidget::keyReleaseEvent(QKeyEvent* event) {
-  Message m;
-  m.window = owner_;
-  m.message = WM_KEYUP;
-  m.wparam = virtual_key_of(event->key());
-  m.modifiers = modifiers_of(event->modifiers().toInt());
-  owner_->queue->post(std::move(m));
-}
+void ClientWidget::keyPressEvent(QKeyEvent* event) { post_key(owner_, WM_KEYDOWN, event); }
+void ClientWidget::keyReleaseEvent(QKeyEvent* event) { post_key(owner_, WM_KEYUP, event); }
 
 // Text from an input method arrives as characters directly, one per GBK byte.
 void ClientWidget::inputMethodEvent(QInputMethodEvent* event) {
@@ -226,6 +222,13 @@ void FrameWidget::changeEvent(QEvent* event) {
   }
   QWidget::changeEvent(event);
 }
+
+// A key reaches the frame when the child with the focus left it (the menu bar
+// takes only its navigation keys and mnemonics) or when no child has the
+// focus: the program's loop gets it, so its accelerators work whatever the
+// focus.
+void FrameWidget::keyPressEvent(QKeyEvent* event) { post_key(owner_, WM_KEYDOWN, event); }
+void FrameWidget::keyReleaseEvent(QKeyEvent* event) { post_key(owner_, WM_KEYUP, event); }
 
 // ---- the public functions ----
 

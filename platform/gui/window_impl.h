@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/gui/input.h"
 #include "platform/gui/window.h"
 
 class QAction;
@@ -51,6 +52,10 @@ class FrameWidget : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Keys that no child takes (the menu bar's focus after a menu closed with
+  // Escape, no focused child at all) are the window's, as the client's are.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   Window* owner_;
@@ -74,6 +79,10 @@ class Window {
 
   std::atomic<int> origin_x{0}, origin_y{0};
 
+  // Mouse buttons as dispatched messages left them, for poll_mouse_button().
+  std::mutex buttons_mutex;
+  ButtonLatch buttons[3];
+
   void update_origin();
 };
 
@@ -85,6 +94,9 @@ void unregister_window(Window* window);
 
 // Calls the window's procedure directly on the current thread.
 LResult call_window_proc(Window* window, unsigned message, WParam wparam, LParam lparam);
+
+// Feeds the window's button latches from a message about to be dispatched.
+void note_button_message(Window* window, unsigned message);
 
 // Records a cursor position from a mouse event.
 void note_cursor(QPoint global);

@@ -1,5 +1,6 @@
 // Input and events: the simulator window's procedure, one pass of the message
 // loop (pen sampling and the face keys), and the assembly of PC characters.
+#include "platform/gui/input.h"
 #include "platform/gui/menus.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
@@ -97,7 +98,9 @@ void Tarvo_AssembleChar(uint8_t b) {
 int16_t Tarvo_FaceKeyPass() {
   TarvoState* t = g_tarvo;
   if (!t->button || t->keys.empty()) return -1;
-  const int s = t->left_button;
+  // Latched by the layer: a click whose press and release came in one batch
+  // is down on this pass and up on the next, so the key still counts.
+  const int s = plat::poll_mouse_button(t->window, plat::MouseButton::Left) ? 1 : 0;
   const plat::Point p = t->cursor_on_face;
   if (s != t->last_left) {
     t->last_left = s;

@@ -93,15 +93,11 @@ void Tarvo_ShutDown() {
   t->quitting = 1;
   if (!t->surface_lock) return;  // closed already
   t->surface_lock->acquire();
+  // stop() returns once the thread has ended, so no pause is needed after
+  // it: the window closes at once, whatever the device main is doing.
   plat::Thread* device = t->device_thread;
-  if (t->device_state != -1 && device != nullptr) {
-    device->stop();
-    plat::sleep_for_ms(100);
-  }
-  if (t->tick_state != -1 && t->tick_thread) {
-    t->tick_thread->stop();
-    plat::sleep_for_ms(100);
-  }
+  if (t->device_state != -1 && device != nullptr) device->stop();
+  if (t->tick_state != -1 && t->tick_thread) t->tick_thread->stop();
   // Threads that ended by themselves are joined as well, so that none is left
   // behind when the process ends.
   for (auto& thread : t->device_threads)

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPainter>
@@ -24,8 +23,10 @@ QColor color_of(uint32_t rgb) { return QColor((rgb >> 16) & 255, (rgb >> 8) & 25
 
 }  // namespace
 
+std::string about_link_caption() { return "DRAVIK.html"; }
+
 std::string about_link_address() {
-  std::filesystem::path page = "DRAVIK.html";
+  std::filesystem::path page = about_link_caption();
   if (QCoreApplication::instance())
     page = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / page;
   return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
@@ -36,8 +37,9 @@ void setup_link_button(plat::Window* dialog, int control_id, const std::string& 
     plat::add_owner_drawn_button(dialog, control_id, text, plat::Rect::of(x, y, 0, 0));
   else if (!text.empty())
     plat::set_item_text(dialog, control_id, text);
-  // One line, at most 240 pixels wide, one more pixel high for the underline.
-  plat::Size extent = plat::text_extent(plat::item_text(dialog, control_id));
+  // One line in the dialog's font, at most 240 pixels wide, one more pixel
+  // high for the underline.
+  plat::Size extent = plat::item_text_extent(dialog, control_id);
   if (extent.width > 240) extent.width = 240;
   const plat::Rect r = plat::item_rect(dialog, control_id);
   plat::move_item(dialog, control_id, plat::Rect::of(r.left, r.top, extent.width, extent.height + 1));
@@ -50,7 +52,7 @@ void draw_link_button(const plat::DrawItemInfo& item, bool pressed) {
   const QColor color = color_of(pressed ? kLinkRed : kLinkBlue);
   const QRect rect(item.rect.left, item.rect.top, item.rect.width(), item.rect.height());
   painter.fillRect(rect, QGuiApplication::palette().color(QPalette::Button));
-  painter.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+  // The painter has the button's font, the one the button was sized for.
   painter.setPen(QPen(color, 1));
   painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    QString::fromStdString(item.text));
@@ -60,15 +62,17 @@ void draw_link_button(const plat::DrawItemInfo& item, bool pressed) {
 }
 
 void open_link(plat::Window* dialog, int control_id) {
-  const std::string address = plat::item_text(dialog, control_id).substr(0, 255);
-  plat::open_url(address);
+  // The caption names the help page; the address is where it lies.
+  std::string address = plat::item_text(dialog, control_id);
+  if (control_id == kIdLink && address == about_link_caption()) address = about_link_address();
+  plat::open_url(address.substr(0, 255));
 }
 
 bool about_dialog_proc(plat::Window* dialog, unsigned message, plat::WParam wparam, plat::LParam lparam) {
   switch (message) {
     case plat::WM_INITDIALOG:
       g_open_about = dialog;
-      setup_link_button(dialog, kIdLink, about_link_address(), 0, 0);
+      setup_link_button(dialog, kIdLink, about_link_caption(), 0, 0);
       return true;
     case plat::WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const plat::DrawItemInfo*>(lparam);

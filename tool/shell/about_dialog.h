@@ -1,5 +1,6 @@
 // The About dialog 112 and its link button: an owner-drawn button that looks
-// like an underlined link and opens its caption with the desktop's handler.
+// like an underlined link, shows the help page's name and opens the page with
+// the desktop's handler.
 #pragma once
 #include <string>
 
@@ -10,7 +11,9 @@ namespace dravik {
 inline constexpr uint32_t kLinkBlue = 0x0000EE;  // 0x00RRGGBB
 inline constexpr uint32_t kLinkRed = 0xEE0000;
 
-// The address the About dialog shows: the kit's help page beside the program.
+// What the About dialog's link shows: the name of the kit's help page; and
+// the address it opens: that page beside the program.
+std::string about_link_caption();
 std::string about_link_address();
 
 bool about_dialog_proc(plat::Window* dialog, unsigned message, plat::WParam wparam, plat::LParam lparam);
@@ -22,7 +25,8 @@ plat::Window* open_about_dialog();
 void setup_link_button(plat::Window* dialog, int control_id, const std::string& text, int x, int y);
 // Paints the link for WM_DRAWITEM: red while pressed, blue otherwise, underlined.
 void draw_link_button(const plat::DrawItemInfo& item, bool pressed);
-// Opens the control's caption.
+// Opens the control's caption; the About link's caption opens the help page's
+// address.
 void open_link(plat::Window* dialog, int control_id);
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #include "tool/shell/tool_buttons.h"
 
+#include "platform/gui/input.h"
 #include "platform/gui/resources.h"
 #include "tool/shell/main_window.h"
 #include "tool/shell/preview_display.h"
@@ -51,7 +52,9 @@ bool holds_point(plat::Rect rect, plat::Point p) {
 int poll_buttons() {
   ToolButtonState& s = g_tool_buttons;
   if (s.buttons.empty() || !g_display.button_sheet) return -1;
-  const bool down = g_shell.left_button_down;
+  // Latched by the layer: a press and release handled in one batch still
+  // give one step with the button down and one with it up.
+  const bool down = main_window() && plat::poll_mouse_button(main_window(), plat::MouseButton::Left);
   const plat::Point cursor = g_shell.pointer;
   if (down && !s.was_down)
     s.mouse = MouseCase::PressedNow;

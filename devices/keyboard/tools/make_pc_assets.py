@@ -14,7 +14,8 @@ Writes into devices/keyboard/assets/ (or OUTPUT_FOLDER):
     104.png         the program's icon
 
 The key layout below is the one the program declares in pc_keys.cpp: face
-position = released image position + (3, 298). Black is the transparent
+position = released image position + (3, 298), but for the big Enter key and
+the three right-hand twins, which are drawn on the face at their own places. Black is the transparent
 colour of both bitmaps, so nothing meant to be seen or clicked is black.
 """
 import os
@@ -134,6 +135,11 @@ def layout():
     return keys
 
 
+# Right Ctrl (70), the twin of the key right of left Ctrl (72) and right Alt
+# (74): face x, size and label, on the bottom row of the face.
+TWIN_Y = 414
+TWINS = [(272, (25, 14), "CTRL"), (216, (25, 14), "WIN"), (188, (25, 14), "ALT")]
+
 # The big Enter key: 39 x 31, its top-left corner (13 x 17) black, so that the
 # key right of it in the Tab row stays clickable.
 ENTER_UP = (10, 134)
@@ -234,6 +240,10 @@ def face_pixels():
         for x in range(380, 386):
             pixels[(x, y)] = LED
     draw_all_keys(pixels, lambda up: (up[0] + FACE_DX, up[1] + FACE_DY), False)
+    # The right-hand twins have no images of their own (they press with those
+    # of their left-hand keys), so the face shows them released where they sit.
+    for twin_x, size, label in TWINS:
+        draw_key(pixels, twin_x, TWIN_Y, size[0], size[1], label, False, KEY_ALWAYS)
     # The Enter key's notch shows the keyboard's body.
     draw_key(pixels, ENTER_FACE[0], ENTER_FACE[1], ENTER_SIZE[0], ENTER_SIZE[1], "ENTER", False, in_enter)
     return pixels, width, height

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "devices/keyboard/pc.h"
 #include "platform/base/files.h"
 #include "tests/devices/keyboard/pc_support.h"
 
@@ -66,6 +67,32 @@ TEST(PcProgram, ClickedKeysShowTheirPressedImagesThenTheReleasedOnes) {
     // The two images differ, so the comparison above tells them apart.
     EXPECT_GT(Mismatches(down, buttons, k, false), 0) << "key " << k.code;
   }
+}
+
+// The face as the program starts: each of the 107 keys shows its released
+// image where it sits, before any key was pressed (the right-hand twins
+// included, which have no images of their own).
+TEST(PcProgram, FirstFrameShowsEveryKeyReleased) {
+  const PcOutcome o = RunPcProgram("shot first.png\nexit\n");
+  ASSERT_EQ(o.code, 0) << o.errors;
+  const Picture first = ReadPng(TempPath("first.png"));
+  const Picture buttons = ReadAsset("IDB_BUTTON");
+  ASSERT_EQ(first.width, 460);
+  int keys = 0;
+  for (int g = 0; g < PC_KEY_GROUP_COUNT; ++g) {
+    const PcKeyGroup& group = PcKeyGroups[g];
+    for (int i = 0; i < group.count; ++i) {
+      const int column = group.columns > 0 ? i % group.columns : i;
+      const int row = group.columns > 0 ? i / group.columns : 0;
+      const int dx = 19 * column, dy = 17 * row;
+      const KeyCase k{group.first_code + i, 0, 0, group.face_x + dx, group.face_y + dy,
+                      group.up_x + dx, group.up_y + dy, group.down_x + dx, group.down_y + dy,
+                      group.width, group.height};
+      EXPECT_EQ(Mismatches(first, buttons, k, false), 0) << "key " << k.code;
+      ++keys;
+    }
+  }
+  EXPECT_EQ(keys, PC_KEY_COUNT);
 }
 
 bool SameOutsideTheScreen(const Picture& a, const Picture& b) {

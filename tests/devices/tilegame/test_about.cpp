@@ -11,6 +11,8 @@
 #include "platform/gui/message_queue.h"
 #include "platform/gui/resources.h"
 #include "platform/gui/responders.h"
+#include "platform/gui/window.h"
+#include "tests/support/dialog_fit.h"
 
 namespace {
 
@@ -106,12 +108,30 @@ TEST(TileAbout, EscapeKeepsItOpenTheLinkOpensTheHelpPageAndOkClosesIt) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(open_after_escape);
-  EXPECT_EQ(link, tile_help_address());
-  EXPECT_EQ(link.rfind("file://", 0), 0u) << link;
-  EXPECT_NE(link.find("/DRAVIK.html"), std::string::npos) << link;
+  // The link shows the page's name and opens the page beside the program.
+  EXPECT_EQ(link, "DRAVIK.html");
+  const std::string address = tile_help_address();
+  EXPECT_EQ(address.rfind("file://", 0), 0u) << address;
+  EXPECT_NE(address.find("/DRAVIK.html"), std::string::npos) << address;
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].action, plat::ShellAction::Url);
-  EXPECT_EQ(opened[0].target, link);
+  EXPECT_EQ(opened[0].target, address);
+}
+
+// At the dialog's font the rules wrap in their box and show in full, every
+// other text and the link show whole, and the icon shows its picture.
+TEST(TileAbout, NothingIsClippedAndTheRulesWrap) {
+  std::vector<std::string> clipped;
+  bool rules_wrap = false;
+  run_about({[&](plat::Window* d) {
+               QWidget* box = plat::top_level_widget(d);
+               clipped = kit_test::clipped_contents(box);
+               for (QLabel* label : box->findChildren<QLabel*>())
+                 if (label->text().startsWith(QStringLiteral("游戏规则"))) rules_wrap = label->wordWrap();
+             },
+             [](plat::Window* d) { plat::click_item(d, ID_ABOUT_OK); }});
+  for (const std::string& what : clipped) ADD_FAILURE() << what;
+  EXPECT_TRUE(rules_wrap);
 }
 
 TEST(TileAbout, CloseBoxEndsItWithZero) {

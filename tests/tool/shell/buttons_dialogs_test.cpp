@@ -8,6 +8,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
+#include "tests/support/dialog_fit.h"
 #include "tests/tool/shell/shell_fixture.h"
 #include "tool/convert/device_image.h"
 #include "tool/shell/about_dialog.h"
@@ -170,9 +171,14 @@ using About = ShellTest;
 
 TEST_F(About, LinkIsSizedToItsCaptionAndOpensIt) {
   with_dialog(kCmdAbout, open_about_dialog, [this](plat::Window* d) {
+    // A short caption, the help page's name; the click opens its address.
     const std::string caption = plat::item_text(d, kIdLink);
-    EXPECT_EQ(caption, about_link_address());
-    const plat::Size text = plat::text_extent(caption);
+    EXPECT_EQ(caption, "DRAVIK.html");
+    plat::click_item(d, kIdLink);
+    ASSERT_EQ(shell_requests_.size(), 1u);
+    EXPECT_EQ(shell_requests_.back().action, plat::ShellAction::Url);
+    EXPECT_EQ(shell_requests_.back().target, about_link_address());
+    const plat::Size text = plat::item_text_extent(d, kIdLink);
     const plat::Rect r = plat::item_rect(d, kIdLink);
     EXPECT_EQ(r.width(), std::min(text.width, 240));
     EXPECT_EQ(r.height(), text.height + 1);
@@ -201,8 +207,18 @@ TEST_F(About, CreatesTheLinkWhenTheDialogHasNone) {
     const plat::Rect r = plat::item_rect(d, 1234);
     EXPECT_EQ(r.left, 5);
     EXPECT_EQ(r.top, 6);
-    EXPECT_EQ(r.height(), plat::text_extent("made here").height + 1);
+    EXPECT_EQ(r.height(), plat::item_text_extent(d, 1234).height + 1);
     plat::post_message(d, plat::WM_CLOSE, 0, 0);
+  });
+}
+
+// At the dialog's font every label, the link and the button show whole, and
+// the icon shows its picture.
+TEST_F(About, NothingIsClippedAndTheIconShows) {
+  with_dialog(kCmdAbout, open_about_dialog, [](plat::Window* d) {
+    for (const std::string& what : kit_test::clipped_contents(plat::top_level_widget(d)))
+      ADD_FAILURE() << what;
+    plat::click_item(d, kIdAboutOk);
   });
 }
 
