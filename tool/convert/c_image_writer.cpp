@@ -96,11 +96,11 @@ std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s
   return text;
 }
 
-SaveResult save_c_file(const std::string& path) {
+SaveResult save_c_file(const std::string& path, const DeviceImage& image, const ConversionSettings& settings) {
   std::string gbk;
   try {
     std::string text =
-        compose_c_text(g_device_image, g_settings, c_array_name_part(path), kit::local_time_now());
+        compose_c_text(image, settings, c_array_name_part(path), kit::local_time_now());
     gbk = kit::to_crlf(kit::utf8_to_gbk(text));
   } catch (const std::bad_alloc&) {
     interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);

@@ -69,14 +69,17 @@ void convert_pixels(const Picture& picture, const ConversionSettings& settings, 
     pack_pixels(picture, layout, out, gray);
 }
 
-void convert_picture() {
-  if (!g_input_picture || !g_input_picture->has_pixels()) return;
-  const Picture& picture = *g_input_picture;
-  if (picture.width > kMaxPictureSide || picture.height > kMaxPictureSide) return;
-  g_device_image.width = static_cast<uint16_t>(picture.width);
-  g_device_image.height = static_cast<uint16_t>(picture.height);
-  convert_pixels(picture, g_settings, g_device_image.data.data());
-  g_output_dirty = true;
+bool convertible(const Picture& picture) {
+  return picture.has_pixels() && picture.width <= kMaxPictureSide && picture.height <= kMaxPictureSide;
+}
+
+DeviceImage convert(const Picture& picture, const ConversionSettings& settings) {
+  DeviceImage image;
+  if (!convertible(picture)) return image;
+  image.width = static_cast<uint16_t>(picture.width);
+  image.height = static_cast<uint16_t>(picture.height);
+  convert_pixels(picture, settings, image.data.data());
+  return image;
 }
 
 void decode_device_image(PixelTarget& target, int x0, int y0, int width, int height,

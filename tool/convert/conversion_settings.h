@@ -40,7 +40,4 @@ int thresholds_in_use(int grayBits);
 // Index 0..3 of a depth in the depth list, -1 when the depth is not 1, 2, 4 or 8.
 int gray_depth_index(int grayBits);
 
-// The tool's one settings record.
-extern ConversionSettings g_settings;
-
 }  // namespace dravik

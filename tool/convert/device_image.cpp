@@ -2,8 +2,6 @@
 
 namespace dravik {
 
-DeviceImage g_device_image;
-
 uint32_t device_data_size(uint8_t scanMode, uint8_t grayBits, uint32_t width, uint32_t height) {
   if (grayBits != 1 && grayBits != 2 && grayBits != 4 && grayBits != 8) return 0;
   const uint32_t per_byte = 8 / grayBits;

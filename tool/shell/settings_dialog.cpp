@@ -5,6 +5,7 @@
 #include "tool/convert/conversion_settings.h"
 #include "tool/shell/main_window.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 #include "tool/shell/slider_view.h"
 
 namespace dravik {

@@ -191,6 +191,28 @@ TEST(Conversion, PadBitsStayZeroAfterChangingMode) {
   g_input_picture.reset();
 }
 
+// The value-based conversion: the image carries its size and the data, and a
+// picture it cannot convert gives an empty image instead of touching anything.
+TEST(Conversion, ValueGivesTheImageWithItsSize) {
+  const Picture picture = picture_of_values(3, 3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const ConversionSettings settings = settings_for(2, 4);
+  const DeviceImage image = convert(picture, settings);
+  EXPECT_EQ(image.width, 3);
+  EXPECT_EQ(image.height, 3);
+  const std::vector<uint8_t> bytes = convert_to_bytes(picture, settings);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image.data.begin()));
+  EXPECT_TRUE(std::all_of(image.data.begin() + bytes.size(), image.data.end(), [](uint8_t b) { return b == 0; }));
+
+  Picture size_only;  // a loader's answer for a picture too large: its size, no pixels
+  size_only.width = 900;
+  size_only.height = 10;
+  for (const Picture& refused : {Picture(801, 1), Picture(1, 801), size_only, Picture()}) {
+    const DeviceImage none = convert(refused, settings);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_EQ(none.height, 0);
+  }
+}
+
 TEST(Decode, ClipsToTheTarget) {
   std::vector<uint8_t> data(4, 0xFF);  // 4 x 8 black at 1 bit, mode 2 ... any mode
   Picture target_picture(3, 3);
