@@ -10,7 +10,7 @@
 #include "tool/convert/picture_loaders.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
-#include "tool/rom/faf_comments.h"
+#include "tool/text/faf_comments.h"
 
 namespace dravik {
 namespace {
