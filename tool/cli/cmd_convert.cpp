@@ -39,6 +39,9 @@ const char kConvertHelp[] =
     "  --force         replace an existing OUT without asking\n"
     "  --edit          open a written C file in the text editor\n";
 
+// The help and the --scan message list the modes by hand.
+static_assert(kScanModeCount == 5 && kScanModes[4].mode == ScanNucleus, "--scan's help and message list modes 0 to 4");
+
 bool ends_with_ci(const std::string& s, const char* suffix) {
   size_t n = std::strlen(suffix);
   if (s.size() < n) return false;
@@ -77,7 +80,7 @@ int cmd_convert(int argc, char** argv) {
   ConversionSettings settings = default_settings();
   if (auto scan = args.value("--scan")) {
     long v;
-    if (!parse_int(*scan, v) || v < 0 || v > 4) return usage_error("--scan takes 0, 1, 2, 3 or 4");
+    if (!parse_int(*scan, v) || !is_scan_mode(v)) return usage_error("--scan takes 0, 1, 2, 3 or 4");
     settings.scanMode = static_cast<ScanMode>(v);
   }
   if (auto bits = args.value("--bits")) {
@@ -145,7 +148,8 @@ int cmd_convert(int argc, char** argv) {
       break;
   }
   const uint32_t size = device_data_size(settings.scanMode, settings.grayBits, image.width, image.height);
-  std::printf("wrote %s: %dx%d, scan mode %d, %d bit%s, %u data bytes%s\n", out->c_str(), image.width, image.height, settings.scanMode, settings.grayBits, settings.grayBits > 1 ? "s" : "",
+  std::printf("wrote %s: %dx%d, scan mode %d, %d bit%s, %u data bytes%s\n", out->c_str(), image.width, image.height,
+              settings.scanMode, settings.grayBits, settings.grayBits > 1 ? "s" : "",
               static_cast<unsigned>(size),
               to_bpp && !settings.writeHeader ? (", header in " + side_file_path(*out)).c_str() : "");
   return kExitOk;

@@ -15,6 +15,9 @@
 namespace dravik {
 namespace {
 
+// The banner explains the mode numbers 0 to 4 in its own words.
+static_assert(kScanModeCount == 5 && kScanModes[4].mode == ScanNucleus, "the banner lists modes 0 to 4");
+
 void append_item(std::string& text, uint8_t byte) {
   static const char kHex[] = "0123456789ABCDEF";
   const char item[5] = {'0', 'X', kHex[byte >> 4], kHex[byte & 15], ','};

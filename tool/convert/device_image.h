@@ -33,20 +33,20 @@ inline PixelSlot pixel_slot(unsigned scanMode, unsigned grayBits, uint32_t width
                             uint32_t x, uint32_t y) {
   const uint32_t per_byte = 8 / grayBits;
   uint32_t offset, slot;
-  switch (scanMode & 0x7F) {
-    case 1:
+  switch (scan_mode_traits(scanMode).layout) {
+    case ScanVertical:
       offset = x * ((height + per_byte - 1) / per_byte) + y / per_byte;
       slot = y % per_byte;
       break;
-    case 2:
+    case ScanByteVertical:
       offset = (y / per_byte) * width + x;
       slot = y % per_byte;
       break;
-    case 3:
+    case ScanByteHorizontal:
       offset = (x / per_byte) * height + y;
       slot = x % per_byte;
       break;
-    default:  // 0 and 4
+    default:  // row by row
       offset = y * ((width + per_byte - 1) / per_byte) + x / per_byte;
       slot = x % per_byte;
       break;
@@ -59,10 +59,10 @@ inline PixelSlot pixel_slot(unsigned scanMode, unsigned grayBits, uint32_t width
 // row_shift[y]. Converting and decoding whole pictures use this to avoid dividing
 // per pixel.
 struct LayoutTables {
-  std::array<uint32_t, 800> column_offset, row_offset;
-  std::array<uint8_t, 800> column_shift, row_shift;
+  std::array<uint32_t, kMaxPictureSide> column_offset, row_offset;
+  std::array<uint8_t, kMaxPictureSide> column_shift, row_shift;
 };
-// width and height must be at most 800.
+// width and height must be at most kMaxPictureSide.
 void make_layout_tables(LayoutTables& t, unsigned scanMode, unsigned grayBits, uint32_t width,
                         uint32_t height);
 
