@@ -17,9 +17,9 @@
 #include "platform/gui/message_queue.h"
 #include "platform/gui/responders.h"
 #include "platform/gui/window.h"
-#include "tool/convert/device_image.h"
 #include "tool/shell/main_window.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 
 namespace {
 

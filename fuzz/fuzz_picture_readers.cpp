@@ -13,15 +13,13 @@ namespace kit::fuzz {
 namespace {
 
 // What an opened picture promises, and that converting it is safe.
-void check_input_picture() {
+void check_picture(const dravik::Picture& p) {
   using namespace dravik;
-  if (!g_input_picture) std::abort();
-  const Picture& p = *g_input_picture;
   if (p.width <= 0 || p.height <= 0 || p.width > kMaxPictureSide || p.height > kMaxPictureSide ||
       !p.has_pixels())
     std::abort();
-  convert_picture();
-  if (g_device_image.width != p.width || g_device_image.height != p.height) std::abort();
+  const DeviceImage image = convert(p, default_settings());
+  if (image.width != p.width || image.height != p.height) std::abort();
 }
 
 }  // namespace
@@ -33,9 +31,7 @@ int fuzz_open_picture(const uint8_t* data, size_t size) {
   const char* name = kNames[data[0] % (sizeof kNames / sizeof kNames[0])];
   clear_scratch_folder();
   std::string path = put_scratch_file(name, data + 1, size - 1);
-  dravik::g_settings = dravik::default_settings();
-  if (dravik::open_picture(path)) check_input_picture();
-  dravik::g_input_picture.reset();
+  if (auto picture = dravik::read_picture_file(path).picture) check_picture(*picture);
   return 0;
 }
 
@@ -48,16 +44,14 @@ int fuzz_bpp_file(const uint8_t* data, size_t size) {
     used = 7;
   }
   std::string path = put_scratch_file("in.bpp", data + used, size - used);
-  if (dravik::load_bpp_file(path)) check_input_picture();
-  dravik::g_input_picture.reset();
+  if (auto loaded = dravik::load_bpp_file(path)) check_picture(loaded->picture);
   return 0;
 }
 
 int fuzz_c_picture(const uint8_t* data, size_t size) {
   clear_scratch_folder();
   std::string path = put_scratch_file("in.c", data, size);
-  if (dravik::load_c_picture(path)) check_input_picture();
-  dravik::g_input_picture.reset();
+  if (auto loaded = dravik::load_c_picture(path)) check_picture(loaded->picture);
   return 0;
 }
 

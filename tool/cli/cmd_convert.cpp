@@ -15,6 +15,7 @@
 #include "tool/convert/device_image.h"
 #include "tool/convert/picture_loaders.h"
 #include "tool/convert/threshold_slider.h"
+#include "tool/interaction/messages.h"
 
 namespace dravik::cli {
 namespace {
@@ -37,6 +38,9 @@ const char kConvertHelp[] =
     "                  (default: evenly spread)\n"
     "  --force         replace an existing OUT without asking\n"
     "  --edit          open a written C file in the text editor\n";
+
+// The help and the --scan message list the modes by hand.
+static_assert(kScanModeCount == 5 && kScanModes[4].mode == ScanNucleus, "--scan's help and message list modes 0 to 4");
 
 bool ends_with_ci(const std::string& s, const char* suffix) {
   size_t n = std::strlen(suffix);
@@ -76,7 +80,7 @@ int cmd_convert(int argc, char** argv) {
   ConversionSettings settings = default_settings();
   if (auto scan = args.value("--scan")) {
     long v;
-    if (!parse_int(*scan, v) || v < 0 || v > 4) return usage_error("--scan takes 0, 1, 2, 3 or 4");
+    if (!parse_int(*scan, v) || !is_scan_mode(v)) return usage_error("--scan takes 0, 1, 2, 3 or 4");
     settings.scanMode = static_cast<ScanMode>(v);
   }
   if (auto bits = args.value("--bits")) {
@@ -114,20 +118,22 @@ int cmd_convert(int argc, char** argv) {
   CliInteraction ui;
   ui.force = args.has("--force");
   ui.edit = args.has("--edit");
-  set_interaction(&ui);
+  ScopedInteraction installed(ui);
 
   const std::string& in = args.positional[0];
   if (!kit::file_exists(in) || !kit::file_size(in)) {
     std::fprintf(stderr, "dravik convert: cannot read %s\n", in.c_str());
     return kExitRefused;
   }
-  if (!open_picture_command(in)) return kExitRefused;
+  // The command line's flags decide: the mark in a .bpp or .c file's header is not used.
+  const PictureFile file = read_picture_file(in);
+  if (!file.picture) {
+    ui.show_message(msg::kUnrecognised, msg::kToolCaption, MessageIcon::Exclamation);
+    return kExitRefused;
+  }
+  const DeviceImage image = convert(*file.picture, settings);
 
-  // The command line's flags decide; opening a .bpp or .c file must not change them.
-  g_settings = settings;
-  convert_picture();
-
-  SaveResult result = to_bpp ? save_bpp_file(*out) : save_c_file(*out);
+  SaveResult result = to_bpp ? save_bpp_file(*out, image, settings) : save_c_file(*out, image, settings);
   switch (result) {
     case SaveResult::Declined:
       return kExitRefused;
@@ -141,10 +147,9 @@ int cmd_convert(int argc, char** argv) {
     case SaveResult::Written:
       break;
   }
-  const uint32_t size = device_data_size(settings.scanMode, settings.grayBits, g_device_image.width,
-                                         g_device_image.height);
-  std::printf("wrote %s: %dx%d, scan mode %d, %d bit%s, %u data bytes%s\n", out->c_str(), g_device_image.width,
-              g_device_image.height, settings.scanMode, settings.grayBits, settings.grayBits > 1 ? "s" : "",
+  const uint32_t size = device_data_size(settings.scanMode, settings.grayBits, image.width, image.height);
+  std::printf("wrote %s: %dx%d, scan mode %d, %d bit%s, %u data bytes%s\n", out->c_str(), image.width, image.height,
+              settings.scanMode, settings.grayBits, settings.grayBits > 1 ? "s" : "",
               static_cast<unsigned>(size),
               to_bpp && !settings.writeHeader ? (", header in " + side_file_path(*out)).c_str() : "");
   return kExitOk;

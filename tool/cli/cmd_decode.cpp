@@ -33,7 +33,7 @@ int cmd_decode(int argc, char** argv) {
 
   CliInteraction ui;
   ui.force = args.has("--force");
-  set_interaction(&ui);
+  ScopedInteraction installed(ui);
 
   const std::string& in = args.positional[0];
   if (!kit::file_size(in)) {
@@ -41,19 +41,19 @@ int cmd_decode(int argc, char** argv) {
     return kExitRefused;
   }
   const bool is_c = in.size() >= 2 && (in.ends_with(".c") || in.ends_with(".C"));
-  const bool loaded = is_c ? load_c_picture(in) : load_bpp_file(in);
-  if (!loaded || !g_input_picture) {
+  const std::optional<DeviceDataPicture> loaded = is_c ? load_c_picture(in) : load_bpp_file(in);
+  if (!loaded) {
     ui.show_message(msg::kUnrecognised, msg::kToolCaption, MessageIcon::Exclamation);
     return kExitRefused;
   }
   if (kit::file_exists(*out) && !ui.ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
     return kExitRefused;
-  std::string png = encode_png(*g_input_picture);
+  std::string png = encode_png(loaded->picture);
   if (png.empty() || !kit::write_file_atomic(*out, png)) {
     std::fprintf(stderr, "dravik decode: could not write %s: %s\n", out->c_str(), std::strerror(errno));
     return kExitRefused;
   }
-  std::printf("wrote %s: %dx%d\n", out->c_str(), g_input_picture->width, g_input_picture->height);
+  std::printf("wrote %s: %dx%d\n", out->c_str(), loaded->picture.width, loaded->picture.height);
   return kExitOk;
 }
 

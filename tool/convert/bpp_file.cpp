@@ -4,9 +4,6 @@
 #include <vector>
 
 #include "platform/base/files.h"
-#include "tool/convert/conversion_settings.h"
-#include "tool/convert/device_data_picture.h"
-#include "tool/convert/device_image.h"
 #include "tool/convert/image_headers.h"
 #include "tool/convert/saved_image_layout.h"
 #include "tool/interaction/interaction.h"
@@ -14,9 +11,7 @@
 
 namespace dravik {
 
-SaveResult save_bpp_file(const std::string& path) {
-  const ConversionSettings& s = g_settings;
-  const DeviceImage& image = g_device_image;
+SaveResult save_bpp_file(const std::string& path, const DeviceImage& image, const ConversionSettings& s) {
   const SavedImageLayout layout = saved_image_layout(image, s);
   const uint32_t size = layout.data_size;
 
@@ -42,12 +37,12 @@ SaveResult save_bpp_file(const std::string& path) {
   return SaveResult::Written;
 }
 
-bool load_bpp_file(const std::string& path) {
+std::optional<DeviceDataPicture> load_bpp_file(const std::string& path) {
   // Larger than any header plus the largest image cannot be ours; do not read it whole.
   auto size = kit::file_size(path);
-  if (!size || *size == 0 || *size > kDeviceImageBytes + kNucleusHeaderBytes) return false;
+  if (!size || *size == 0 || *size > kDeviceImageBytes + kNucleusHeaderBytes) return std::nullopt;
   auto file = kit::read_file(path, kDeviceImageBytes + kNucleusHeaderBytes);
-  if (!file || file->empty()) return false;
+  if (!file || file->empty()) return std::nullopt;
   const std::vector<uint8_t>& bytes = *file;
   const uint64_t f = bytes.size();
 
@@ -57,23 +52,23 @@ bool load_bpp_file(const std::string& path) {
 
   if (f >= static_cast<uint64_t>(kDataHeadBytes) && is_valid_datahead(bytes.data())) {
     DATAHEAD head = decode_datahead(bytes.data());
-    if (data_size(head) + kDataHeadBytes == f) return adopt_device_data(head, bytes.data() + kDataHeadBytes);
+    if (data_size(head) + kDataHeadBytes == f) return device_data_picture(head, bytes.data() + kDataHeadBytes);
   } else {
     // Raw data: the header sits in the side file. Raw data of 6 bytes or fewer is
     // read too, so that every raw file the tool writes opens again.
     auto side = kit::read_file_head(side_file_path(path), kDataHeadBytes);
     if (side && side->size() == static_cast<size_t>(kDataHeadBytes) && is_valid_datahead(side->data())) {
       DATAHEAD head = decode_datahead(side->data());
-      if (data_size(head) == f) return adopt_device_data(head, bytes.data());
+      if (data_size(head) == f) return device_data_picture(head, bytes.data());
     }
   }
 
   if (f >= static_cast<uint64_t>(kNucleusHeaderBytes) && is_valid_nucleus_header(bytes.data())) {
     DATAHEAD head = nucleus_as_datahead(bytes.data());
     if (data_size(head) + kNucleusHeaderBytes == f)
-      return adopt_device_data(head, bytes.data() + kNucleusHeaderBytes);
+      return device_data_picture(head, bytes.data() + kNucleusHeaderBytes);
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace dravik

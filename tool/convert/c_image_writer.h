@@ -17,8 +17,8 @@ std::string c_array_name_part(const std::string& path);
 std::string compose_c_text(const DeviceImage& image, const ConversionSettings& settings,
                            const std::string& array_name, const kit::LocalTime& time);
 
-// Writes g_device_image as C source and starts the text editor on it.
-// Asks before replacing a file.
-SaveResult save_c_file(const std::string& path);
+// Writes the image as C source in the form the settings choose and starts the
+// text editor on it. Asks before replacing a file.
+SaveResult save_c_file(const std::string& path, const DeviceImage& image, const ConversionSettings& settings);
 
 }  // namespace dravik

@@ -10,7 +10,7 @@
 #include "tool/convert/picture_loaders.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
-#include "tool/rom/faf_comments.h"
+#include "tool/text/faf_comments.h"
 
 namespace dravik {
 namespace {
@@ -79,14 +79,14 @@ bool read_element_list(std::string_view t, size_t pos, std::vector<uint8_t>& val
 
 }  // namespace
 
-bool load_c_picture(const std::string& path) {
+std::optional<DeviceDataPicture> load_c_picture(const std::string& path) {
   auto size = kit::file_size(path);
-  if (!size) return false;
+  if (!size) return std::nullopt;
   if (*size > kMaxTextBytes) {
     char text[256];
     std::snprintf(text, sizeof text, msg::kTextFileTooLargeFormat, static_cast<int>(kMaxTextBytes >> 20));
     interaction().show_message(text, msg::kToolCaption, MessageIcon::Exclamation);
-    return false;
+    return std::nullopt;
   }
   // The text is the file's own bytes, mapped privately where the system can:
   // the comment pass rewrites the view in place, so the text costs about the
@@ -94,9 +94,9 @@ bool load_c_picture(const std::string& path) {
   kit::MappedFile file(path, kMaxTextBytes);
   if (file.out_of_memory()) {
     interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);
-    return false;
+    return std::nullopt;
   }
-  if (!file.ok()) return false;
+  if (!file.ok()) return std::nullopt;
   char* bytes = reinterpret_cast<char*>(file.data());
   // The text ends at its first zero byte.
   const void* zero = file.size() ? std::memchr(bytes, 0, file.size()) : nullptr;
@@ -109,7 +109,7 @@ bool load_c_picture(const std::string& path) {
   size_t from = 0;
   for (;;) {
     size_t bracket = text.find(']', from);
-    if (bracket == std::string_view::npos) return false;
+    if (bracket == std::string_view::npos) return std::nullopt;
     size_t close = 0, stop = 0;
     if (!read_element_list(text, bracket, values, close, stop)) {
       from = stop + 1;
@@ -122,14 +122,14 @@ bool load_c_picture(const std::string& path) {
       DATAHEAD head = decode_datahead(values.data());
       if (device_data_size(head.scanMode, head.grayBits, head.width, head.height) + uint64_t{kDataHeadBytes} ==
           count) {
-        if (adopt_device_data(head, values.data() + kDataHeadBytes)) return true;
+        if (auto found = device_data_picture(head, values.data() + kDataHeadBytes)) return found;
         continue;
       }
     }
     if (count >= static_cast<uint64_t>(kNucleusHeaderBytes) && is_valid_nucleus_header(values.data())) {
       DATAHEAD head = nucleus_as_datahead(values.data());
       if (device_data_size(0, head.grayBits, head.width, head.height) + uint64_t{kNucleusHeaderBytes} == count) {
-        if (adopt_device_data(head, values.data() + kNucleusHeaderBytes)) return true;
+        if (auto found = device_data_picture(head, values.data() + kNucleusHeaderBytes)) return found;
       }
     }
   }

@@ -54,7 +54,7 @@ void convert_pixels(const Picture& picture, const ConversionSettings& settings, 
       value_of_sum[s] = gray_value(s, static_cast<int>(bits), settings.thresholds);
 
   auto gray = [&](const uint8_t* p) { return value_of_sum[p[0] + p[1] + p[2]]; };
-  if (mode == ScanHorizontal || mode == ScanNucleus) {
+  if (scan_mode_traits(mode).layout == ScanHorizontal) {
     if (bits == 8)
       pack_rows(picture, bits, out, [](const uint8_t* p) { return rgb332_value({p[0], p[1], p[2]}); });
     else
@@ -69,14 +69,17 @@ void convert_pixels(const Picture& picture, const ConversionSettings& settings, 
     pack_pixels(picture, layout, out, gray);
 }
 
-void convert_picture() {
-  if (!g_input_picture || !g_input_picture->has_pixels()) return;
-  const Picture& picture = *g_input_picture;
-  if (picture.width > kMaxPictureSide || picture.height > kMaxPictureSide) return;
-  g_device_image.width = static_cast<uint16_t>(picture.width);
-  g_device_image.height = static_cast<uint16_t>(picture.height);
-  convert_pixels(picture, g_settings, g_device_image.data.data());
-  g_output_dirty = true;
+bool convertible(const Picture& picture) {
+  return picture.has_pixels() && picture.width <= kMaxPictureSide && picture.height <= kMaxPictureSide;
+}
+
+DeviceImage convert(const Picture& picture, const ConversionSettings& settings) {
+  DeviceImage image;
+  if (!convertible(picture)) return image;
+  image.width = static_cast<uint16_t>(picture.width);
+  image.height = static_cast<uint16_t>(picture.height);
+  convert_pixels(picture, settings, image.data.data());
+  return image;
 }
 
 void decode_device_image(PixelTarget& target, int x0, int y0, int width, int height,
@@ -88,7 +91,7 @@ void decode_device_image(PixelTarget& target, int x0, int y0, int width, int hei
   std::array<Rgb, 256> colors{};
   for (unsigned v = 0; v <= mask; ++v) colors[v] = device_value_color(grayBits, v);
 
-  // Device data is never larger than 800 x 800.
+  // Device data is never larger than the largest picture.
   if (width > kMaxPictureSide || height > kMaxPictureSide) return;
   const uint32_t w = static_cast<uint32_t>(width);
   const uint32_t h = static_cast<uint32_t>(height);

@@ -1,17 +1,21 @@
-// Converting the input picture into the device image, and drawing device data back.
+// Converting a picture into its device image, and drawing device data back.
 #pragma once
 #include <cstdint>
 
 #include "tool/convert/conversion_settings.h"
+#include "tool/convert/device_image.h"
 #include "tool/convert/picture.h"
 
 namespace dravik {
 
-// Converts g_input_picture into g_device_image with g_settings and marks the
-// output for refresh. Does nothing without an input picture.
-void convert_picture();
+// The device image of a picture in the settings' layout; one of size 0 when the
+// picture has no pixels or is larger than 800 x 800.
+DeviceImage convert(const Picture& picture, const ConversionSettings& settings);
 
-// The same conversion with explicit inputs, for callers that hold their own buffers.
+// True when the picture has its pixels and is at most 800 x 800.
+bool convertible(const Picture& picture);
+
+// The same conversion into a buffer the caller holds.
 // out must have room for 640,000 bytes; the picture must be at most 800 x 800.
 void convert_pixels(const Picture& picture, const ConversionSettings& settings, uint8_t* out);
 

@@ -4,8 +4,6 @@
 
 namespace dravik {
 
-ConversionSettings g_settings = default_settings();
-
 ConversionSettings default_settings() {
   ConversionSettings s;
   spread_thresholds(s, thresholds_in_use(s.grayBits));

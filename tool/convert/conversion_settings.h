@@ -3,19 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "tool/convert/scan_modes.h"
+
 namespace dravik {
 
-enum ScanMode : uint8_t {
-  ScanHorizontal = 0,      // row by row
-  ScanVertical = 1,        // column by column
-  ScanByteVertical = 2,    // bands of P rows, one byte per column
-  ScanByteHorizontal = 3,  // bands of P columns, one byte per row
-  ScanNucleus = 4,         // layout of mode 0 with the 12-byte Nucleus header
-};
-
-// The entries of the settings dialog's lists, in the order of their values.
-inline constexpr const char* kScanModeTexts[5] = {"水平扫描", "垂直扫描", "字节垂直，数据水平",
-                                                  "字节水平，数据垂直", "Nucleus bmp format"};
+// The entries of the settings dialog's depth list, in the order of their values
+// (the scan modes' entries are in their table).
 inline constexpr const char* kGrayDepthTexts[4] = {"2灰", "4灰", "16灰", "256色 RGB(3,3,2)"};
 inline constexpr uint8_t kGrayDepths[4] = {1, 2, 4, 8};
 
@@ -39,8 +32,5 @@ int thresholds_in_use(int grayBits);
 
 // Index 0..3 of a depth in the depth list, -1 when the depth is not 1, 2, 4 or 8.
 int gray_depth_index(int grayBits);
-
-// The tool's one settings record.
-extern ConversionSettings g_settings;
 
 }  // namespace dravik

@@ -3,26 +3,24 @@
 #include <cstring>
 
 #include "tool/convert/conversion.h"
-#include "tool/convert/device_image.h"
-#include "tool/convert/picture.h"
 
 namespace dravik {
 
-bool adopt_device_data(const DATAHEAD& head, const uint8_t* data) {
-  if (head.width == 0 || head.height == 0) return false;
+std::optional<DeviceDataPicture> device_data_picture(const DATAHEAD& head, const uint8_t* data) {
+  if (head.width == 0 || head.height == 0) return std::nullopt;
   const uint32_t size = device_data_size(head.scanMode, head.grayBits, head.width, head.height);
-  if (size > kDeviceImageBytes) return false;
+  if (size > kDeviceImageBytes) return std::nullopt;
 
-  g_settings.reverseBits = head.reversed();
-  std::memcpy(g_device_image.data.data(), data, size);
-  if (head.reversed()) mirror_bits(g_device_image.data.data(), size);
+  std::optional<DeviceDataPicture> result(std::in_place);
+  result->reverseBits = head.reversed();
+  uint8_t* bytes = result->image.data.data();
+  std::memcpy(bytes, data, size);
+  if (head.reversed()) mirror_bits(bytes, size);
 
-  Picture picture(head.width, head.height);
-  PixelTarget target = PixelTarget::of(picture);
-  decode_device_image(target, 0, 0, head.width, head.height, g_device_image.data.data(),
-                      head.mode(), head.grayBits);
-  g_input_picture = std::move(picture);
-  return true;
+  result->picture = Picture(head.width, head.height);
+  PixelTarget target = PixelTarget::of(result->picture);
+  decode_device_image(target, 0, 0, head.width, head.height, bytes, head.mode(), head.grayBits);
+  return result;
 }
 
 }  // namespace dravik

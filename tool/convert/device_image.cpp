@@ -2,26 +2,20 @@
 
 namespace dravik {
 
-DeviceImage g_device_image;
-
 uint32_t device_data_size(uint8_t scanMode, uint8_t grayBits, uint32_t width, uint32_t height) {
   if (grayBits != 1 && grayBits != 2 && grayBits != 4 && grayBits != 8) return 0;
   const uint32_t per_byte = 8 / grayBits;
-  switch (scanMode & 0x7F) {
-    case 1:
-    case 2:
-      return width * ((height + per_byte - 1) / per_byte);
-    default:
-      return height * ((width + per_byte - 1) / per_byte);
-  }
+  // Bytes hold pixels of one column: whole columns of ceil(H / P) bytes each.
+  if (scan_mode_traits(scanMode).slot_from_row) return width * ((height + per_byte - 1) / per_byte);
+  return height * ((width + per_byte - 1) / per_byte);
 }
 
 void make_layout_tables(LayoutTables& t, unsigned scanMode, unsigned grayBits, uint32_t width,
                         uint32_t height) {
   // Offsets add up (pixel (0, 0) is always at offset 0); the slot comes from the
-  // row in modes 1 and 2 and from the column in the others.
+  // row or from the column as the mode's table entry says.
   const unsigned mode = scanMode & 0x7F;
-  const bool slot_from_row = mode == 1 || mode == 2;
+  const bool slot_from_row = scan_mode_traits(mode).slot_from_row;
   for (uint32_t x = 0; x < width; ++x) {
     PixelSlot s = pixel_slot(mode, grayBits, width, height, x, 0);
     t.column_offset[x] = s.offset;

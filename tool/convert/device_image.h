@@ -1,9 +1,9 @@
-// The device image: the converted data of the current picture, and the byte
-// layouts of the scan modes.
+// The device image: a picture's converted data, and the byte layouts of the scan modes.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "tool/convert/conversion_settings.h"
 
@@ -12,14 +12,13 @@ namespace dravik {
 inline constexpr int kMaxPictureSide = 800;
 inline constexpr size_t kDeviceImageBytes = 640000;  // 800 x 800 at one byte a pixel
 
+// Room for the largest picture, so every layout fits whatever the settings; the
+// data beyond device_data_size bytes is zero. Held on the heap: a value of it moves cheaply.
 struct DeviceImage {
-  std::array<uint8_t, kDeviceImageBytes> data{};
-  uint16_t width = 0;   // size of the picture converted last; 0 until then
+  std::vector<uint8_t> data = std::vector<uint8_t>(kDeviceImageBytes);
+  uint16_t width = 0;   // size of the picture converted; 0 for none
   uint16_t height = 0;
 };
-
-// The tool's one device image.
-extern DeviceImage g_device_image;
 
 // Bytes of data for a picture; bit 7 of the mode byte is ignored and mode 4 counts as 0.
 uint32_t device_data_size(uint8_t scanMode, uint8_t grayBits, uint32_t width, uint32_t height);
@@ -34,20 +33,20 @@ inline PixelSlot pixel_slot(unsigned scanMode, unsigned grayBits, uint32_t width
                             uint32_t x, uint32_t y) {
   const uint32_t per_byte = 8 / grayBits;
   uint32_t offset, slot;
-  switch (scanMode & 0x7F) {
-    case 1:
+  switch (scan_mode_traits(scanMode).layout) {
+    case ScanVertical:
       offset = x * ((height + per_byte - 1) / per_byte) + y / per_byte;
       slot = y % per_byte;
       break;
-    case 2:
+    case ScanByteVertical:
       offset = (y / per_byte) * width + x;
       slot = y % per_byte;
       break;
-    case 3:
+    case ScanByteHorizontal:
       offset = (x / per_byte) * height + y;
       slot = x % per_byte;
       break;
-    default:  // 0 and 4
+    default:  // row by row
       offset = y * ((width + per_byte - 1) / per_byte) + x / per_byte;
       slot = x % per_byte;
       break;
@@ -60,10 +59,10 @@ inline PixelSlot pixel_slot(unsigned scanMode, unsigned grayBits, uint32_t width
 // row_shift[y]. Converting and decoding whole pictures use this to avoid dividing
 // per pixel.
 struct LayoutTables {
-  std::array<uint32_t, 800> column_offset, row_offset;
-  std::array<uint8_t, 800> column_shift, row_shift;
+  std::array<uint32_t, kMaxPictureSide> column_offset, row_offset;
+  std::array<uint8_t, kMaxPictureSide> column_shift, row_shift;
 };
-// width and height must be at most 800.
+// width and height must be at most kMaxPictureSide.
 void make_layout_tables(LayoutTables& t, unsigned scanMode, unsigned grayBits, uint32_t width,
                         uint32_t height);
 

@@ -1,5 +1,8 @@
 #include "tool/convert/image_headers.h"
 
+#include "tool/convert/device_image.h"
+#include "tool/convert/scan_modes.h"
+
 #include <cstddef>
 
 namespace dravik {
@@ -71,13 +74,14 @@ NucleusHeader decode_nucleus_header(const uint8_t* bytes) {
 
 bool is_valid_datahead(const uint8_t* bytes) {
   DATAHEAD h = decode_datahead(bytes);
-  return h.mode() <= 3 && is_depth(h.grayBits) && h.width <= 800 && h.height <= 800;
+  return is_scan_mode(h.mode()) && scan_mode_traits(h.mode()).in_datahead && is_depth(h.grayBits) &&
+         h.width <= kMaxPictureSide && h.height <= kMaxPictureSide;
 }
 
 bool is_valid_nucleus_header(const uint8_t* bytes) {
   NucleusHeader h = decode_nucleus_header(bytes);
   if (h.reserved1 != 0 || h.reserved2 != 0 || !is_depth(h.bitsPerPixel) || h.planes != 1) return false;
-  if (h.width < 0 || h.width > 800 || h.height < 0 || h.height > 800) return false;
+  if (h.width < 0 || h.width > kMaxPictureSide || h.height < 0 || h.height > kMaxPictureSide) return false;
   const int per_byte = 8 / h.bitsPerPixel;
   return h.bytesPerRow == (h.width + per_byte - 1) / per_byte;
 }

@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "tool/convert/bpp_file.h"
-#include "tool/convert/device_image.h"
 #include "tool/convert/picture_loaders.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
@@ -26,48 +25,33 @@ bool is_bpp_extension(const std::string& ext) {
 
 }  // namespace
 
-bool open_picture(const std::string& path) {
-  g_input_picture.reset();
-
+PictureFile read_picture_file(const std::string& path) {
+  PictureFile file;
   // Content first, for every file; then the tool's own two formats by extension.
-  std::optional<Picture> picture = load_bmp_picture(path);
-  if (!picture) picture = load_jpeg_picture(path);
-  if (!picture) picture = load_wbmp_picture(path);
-  if (!picture) picture = load_png_picture(path);
-  if (picture) {
-    g_input_picture = std::move(picture);
-  } else {
+  file.picture = load_bmp_picture(path);
+  if (!file.picture) file.picture = load_jpeg_picture(path);
+  if (!file.picture) file.picture = load_wbmp_picture(path);
+  if (!file.picture) file.picture = load_png_picture(path);
+  if (!file.picture) {
     auto ext = extension_of(path);
-    bool loaded = false;
+    std::optional<DeviceDataPicture> data;
     if (ext && is_bpp_extension(*ext))
-      loaded = load_bpp_file(path);
+      data = load_bpp_file(path);
     else if (ext && (*ext == "c" || *ext == "C"))
-      loaded = load_c_picture(path);
-    if (!loaded) {
-      g_input_picture.reset();
-      return false;
-    }
+      data = load_c_picture(path);
+    if (!data) return file;
+    file.reverseBits = data->reverseBits;
+    file.picture = std::move(data->picture);
   }
 
-  if (g_input_picture->width > kMaxPictureSide || g_input_picture->height > kMaxPictureSide ||
-      !g_input_picture->has_pixels()) {
-    g_input_picture.reset();
+  if (file.picture->width > kMaxPictureSide || file.picture->height > kMaxPictureSide ||
+      !file.picture->has_pixels()) {
+    file.picture.reset();
     char text[256];
     std::snprintf(text, sizeof text, msg::kTooLargeFormat, kMaxPictureSide);
     interaction().show_message(text, msg::kSizeCaption, MessageIcon::Information);
-    return false;
   }
-
-  g_device_image.data.fill(0);
-  return true;
-}
-
-bool open_picture_command(const std::string& path) {
-  g_device_image.width = 0;
-  g_device_image.height = 0;
-  if (open_picture(path)) return true;
-  interaction().show_message(msg::kUnrecognised, msg::kToolCaption, MessageIcon::Exclamation);
-  return false;
+  return file;
 }
 
 }  // namespace dravik

@@ -1,7 +1,7 @@
-// Pictures held at full 8-bit precision per channel, and the tool's input picture.
+// Pictures held at full 8-bit precision per channel.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace dravik {
@@ -48,11 +48,5 @@ struct PixelTarget {
     return {picture.rgb.data(), picture.width, picture.height, picture.width * 3, Rgb24};
   }
 };
-
-// The input picture; none until a picture has been opened.
-extern std::optional<Picture> g_input_picture;
-
-// Set when the device image changed and the preview should show it again.
-extern bool g_output_dirty;
 
 }  // namespace dravik

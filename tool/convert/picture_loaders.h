@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "tool/convert/device_data_picture.h"
 #include "tool/convert/picture.h"
 
 namespace dravik {
@@ -14,16 +15,20 @@ std::optional<Picture> load_jpeg_picture(const std::string& path);
 std::optional<Picture> load_wbmp_picture(const std::string& path);
 std::optional<Picture> load_png_picture(const std::string& path);
 
-// The C image array reader; like load_bpp_file it builds the input picture itself.
-bool load_c_picture(const std::string& path);
+// The C image array reader: like load_bpp_file, the picture, data and header mark
+// of the first image array in the text; nothing when there is none.
+std::optional<DeviceDataPicture> load_c_picture(const std::string& path);
 
-// The loader chain, the size check and the cleared device image buffer:
-// true when an input picture now exists.
-bool open_picture(const std::string& path);
+// What opening a file gives: the picture, and the reverse-bits mark of a binary
+// image file's or C array's header. The mark is there whenever such a header was
+// read, even when its picture is then refused as too large.
+struct PictureFile {
+  std::optional<Picture> picture;
+  std::optional<bool> reverseBits;
+};
 
-// The open command's part after the file dialog: resets the device image size,
-// opens, and reports a failure with the tool's message. True on success; the
-// caller then converts.
-bool open_picture_command(const std::string& path);
+// The loader chain and the size check: a picture larger than 800 x 800 is refused
+// with the tool's message. No picture when no loader recognises the file.
+PictureFile read_picture_file(const std::string& path);
 
 }  // namespace dravik

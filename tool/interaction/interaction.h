@@ -28,4 +28,17 @@ class Interaction {
 Interaction& interaction();
 void set_interaction(Interaction* handler);
 
+// Installs an interaction for the guard's lifetime and puts the one before it back,
+// so no command leaves the logic talking to an object that has gone.
+class ScopedInteraction {
+ public:
+  explicit ScopedInteraction(Interaction& handler) : previous_(&interaction()) { set_interaction(&handler); }
+  ~ScopedInteraction() { set_interaction(previous_); }
+  ScopedInteraction(const ScopedInteraction&) = delete;
+  ScopedInteraction& operator=(const ScopedInteraction&) = delete;
+
+ private:
+  Interaction* previous_;
+};
+
 }  // namespace dravik

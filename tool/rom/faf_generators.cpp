@@ -11,9 +11,9 @@
 #include "tool/interaction/messages.h"
 #include "tool/rom/faf_names.h"
 #include "tool/rom/rom_messages.h"
-#include "tool/rom/text_banner.h"
-#include "tool/rom/text_format.h"
 #include "tool/rom/write_failure.h"
+#include "tool/text/text_banner.h"
+#include "tool/text/text_format.h"
 
 namespace dravik {
 namespace {

@@ -1,7 +1,7 @@
 #include "tool/rom/faf_reader.h"
 
 #include "tool/rom/rom_messages.h"
-#include "tool/rom/text_format.h"
+#include "tool/text/text_format.h"
 
 namespace dravik {
 namespace {

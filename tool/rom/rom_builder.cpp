@@ -11,13 +11,13 @@
 #include "platform/base/local_time.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
-#include "tool/rom/faf_comments.h"
+#include "tool/text/faf_comments.h"
 #include "tool/rom/faf_names.h"
 #include "tool/rom/faf_reader.h"
 #include "tool/rom/rom_index_header.h"
 #include "tool/rom/rom_messages.h"
-#include "tool/rom/text_format.h"
 #include "tool/rom/write_failure.h"
+#include "tool/text/text_format.h"
 
 namespace dravik {
 namespace {

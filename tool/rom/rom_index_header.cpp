@@ -2,8 +2,8 @@
 
 #include "platform/base/gbk.h"
 #include "tool/rom/faf_names.h"
-#include "tool/rom/text_banner.h"
-#include "tool/rom/text_format.h"
+#include "tool/text/text_banner.h"
+#include "tool/text/text_format.h"
 
 namespace dravik {
 

@@ -3,7 +3,7 @@
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
 #include "tool/rom/rom_messages.h"
-#include "tool/rom/text_format.h"
+#include "tool/text/text_format.h"
 
 namespace dravik {
 

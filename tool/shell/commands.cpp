@@ -22,6 +22,7 @@
 #include "tool/shell/preview_display.h"
 #include "tool/shell/settings_dialog.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik {
 namespace {

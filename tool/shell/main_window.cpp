@@ -15,6 +15,7 @@
 #include "tool/shell/slider_view.h"
 #include "tool/shell/tool_buttons.h"
 #include "tool/shell/window_interaction.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik {
 

@@ -5,6 +5,7 @@
 #include "tool/convert/device_image.h"
 #include "tool/convert/picture.h"
 #include "tool/shell/main_window.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik {
 

@@ -5,6 +5,7 @@
 #include "tool/convert/conversion_settings.h"
 #include "tool/shell/main_window.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 #include "tool/shell/slider_view.h"
 
 namespace dravik {
@@ -14,7 +15,7 @@ plat::Window* g_open_settings = nullptr;
 
 void init_settings_dialog(plat::Window* dialog) {
   g_open_settings = dialog;
-  for (const char* text : kScanModeTexts) plat::list_add(dialog, kIdScanList, text);
+  for (const ScanModeTraits& mode : kScanModes) plat::list_add(dialog, kIdScanList, mode.dialog_text);
   plat::list_select(dialog, kIdScanList, g_settings.scanMode);
   for (const char* text : kGrayDepthTexts) plat::list_add(dialog, kIdDepthList, text);
   const int depth_index = gray_depth_index(g_settings.grayBits);
@@ -31,7 +32,7 @@ void init_settings_dialog(plat::Window* dialog) {
 
 void confirm_settings(plat::Window* dialog) {
   const int scan = plat::list_selection(dialog, kIdScanList);
-  if (scan >= 0 && scan <= ScanNucleus) g_settings.scanMode = static_cast<ScanMode>(scan);
+  if (is_scan_mode(scan)) g_settings.scanMode = static_cast<ScanMode>(scan);
   const int depth_index = plat::list_selection(dialog, kIdDepthList);
   if (depth_index >= 0 && depth_index < 4 && kGrayDepths[depth_index] != g_settings.grayBits) {
     g_settings.grayBits = kGrayDepths[depth_index];

@@ -69,18 +69,16 @@ TEST_F(BppFile, ReadingBackReproducesTheImageInEveryForm) {
       g_settings.writeHeader = header;
       const std::string file = path("m" + std::to_string(mode) + (header ? "h" : "r") + ".bpp");
       ASSERT_EQ(save_bpp_file(file), SaveResult::Written);
-      auto saved = g_device_image.data;
-      g_device_image.data.fill(0);
-      g_input_picture.reset();
-      ASSERT_TRUE(load_bpp_file(file)) << file;
-      EXPECT_EQ(g_device_image.data, saved) << file;
-      ASSERT_TRUE(g_input_picture);
-      EXPECT_EQ(g_input_picture->at(2, 2), device_value_color(4, 9));
+      const std::optional<DeviceDataPicture> loaded = load_bpp_file(file);
+      ASSERT_TRUE(loaded) << file;
+      EXPECT_EQ(loaded->image.data, g_device_image.data) << file;
+      EXPECT_EQ(loaded->picture.at(2, 2), device_value_color(4, 9));
     }
   }
 }
 
-TEST_F(BppFile, ReadingSetsTheReverseSetting) {
+// The file's mark comes back with what it holds; the window takes it as its setting.
+TEST_F(BppFile, ReadingGivesTheReverseMark) {
   Picture half(8, 1);  // black left half: 0xF0, stored mirrored as 0x0F
   for (int x = 4; x < 8; ++x) half.set(x, 0, {255, 255, 255});
   g_input_picture = half;
@@ -93,12 +91,19 @@ TEST_F(BppFile, ReadingSetsTheReverseSetting) {
   g_settings.reverseBits = false;
   ASSERT_EQ(save_bpp_file(path("plain.bpp")), SaveResult::Written);
 
+  const std::optional<DeviceDataPicture> reversed = load_bpp_file(path("rev.bpp"));
+  ASSERT_TRUE(reversed);
+  EXPECT_TRUE(reversed->reverseBits);
+  EXPECT_EQ(reversed->image.data[0], 0xF0);  // held unmirrored in memory
+  EXPECT_EQ(reversed->picture.at(0, 0), (Rgb{0, 0, 0}));
+  const std::optional<DeviceDataPicture> plain = load_bpp_file(path("plain.bpp"));
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->reverseBits);
+
   g_settings.reverseBits = false;
-  ASSERT_TRUE(load_bpp_file(path("rev.bpp")));
+  ASSERT_TRUE(open_picture(path("rev.bpp")));
   EXPECT_TRUE(g_settings.reverseBits);
-  EXPECT_EQ(g_device_image.data[0], 0xF0);  // held unmirrored in memory
-  EXPECT_EQ(g_input_picture->at(0, 0), (Rgb{0, 0, 0}));
-  ASSERT_TRUE(load_bpp_file(path("plain.bpp")));
+  ASSERT_TRUE(open_picture(path("plain.bpp")));
   EXPECT_FALSE(g_settings.reverseBits);
 }
 
@@ -128,7 +133,7 @@ TEST_F(BppFile, RecognitionRules) {
   };
   for (const auto& c : cases) {
     write_all(path(c.name), c.bytes);
-    EXPECT_EQ(load_bpp_file(path(c.name)), c.recognised) << c.name;
+    EXPECT_EQ(load_bpp_file(path(c.name)).has_value(), c.recognised) << c.name;
   }
   EXPECT_FALSE(load_bpp_file(path("missing.bpp")));
 }

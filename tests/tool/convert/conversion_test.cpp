@@ -81,6 +81,28 @@ TEST(Thresholds, DefaultsAndThumbLayout) {
   EXPECT_EQ(threshold_from_position(560), 765);
 }
 
+// The table's facts agree with the byte orders: the data size is what the slots
+// reach, and a byte's pixels share a column exactly when the table says so.
+TEST(ScanModes, TableAgreesWithTheLayouts) {
+  for (const ScanModeTraits& traits : kScanModes) {
+    for (unsigned bits : {1u, 2u, 4u, 8u}) {
+      const uint32_t w = 11, h = 7;
+      uint32_t reach = 0;
+      for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) reach = std::max(reach, pixel_slot(traits.mode, bits, w, h, x, y).offset + 1);
+      EXPECT_EQ(device_data_size(traits.mode, static_cast<uint8_t>(bits), w, h), reach)
+          << int(traits.mode) << "/" << bits;
+      if (bits < 8) {
+        const bool shares_column =
+            pixel_slot(traits.mode, bits, w, h, 0, 1).offset == pixel_slot(traits.mode, bits, w, h, 0, 0).offset;
+        EXPECT_EQ(shares_column, traits.slot_from_row) << int(traits.mode) << "/" << bits;
+      }
+    }
+  }
+  EXPECT_EQ(&scan_mode_traits(0x80 | ScanVertical), &kScanModes[ScanVertical]);  // the reverse mark is no mode
+  EXPECT_EQ(scan_mode_traits(9).layout, ScanHorizontal);                        // nor is a value past the table
+}
+
 TEST(DataSize, ByModeAndDepth) {
   EXPECT_EQ(device_data_size(0, 1, 10, 9), 18u);
   EXPECT_EQ(device_data_size(3, 1, 10, 9), 18u);
@@ -189,6 +211,28 @@ TEST(Conversion, PadBitsStayZeroAfterChangingMode) {
   EXPECT_EQ(g_device_image.data[18], 0);  // nothing beyond the data
   EXPECT_TRUE(g_output_dirty);
   g_input_picture.reset();
+}
+
+// The value-based conversion: the image carries its size and the data, and a
+// picture it cannot convert gives an empty image instead of touching anything.
+TEST(Conversion, ValueGivesTheImageWithItsSize) {
+  const Picture picture = picture_of_values(3, 3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const ConversionSettings settings = settings_for(2, 4);
+  const DeviceImage image = convert(picture, settings);
+  EXPECT_EQ(image.width, 3);
+  EXPECT_EQ(image.height, 3);
+  const std::vector<uint8_t> bytes = convert_to_bytes(picture, settings);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image.data.begin()));
+  EXPECT_TRUE(std::all_of(image.data.begin() + bytes.size(), image.data.end(), [](uint8_t b) { return b == 0; }));
+
+  Picture size_only;  // a loader's answer for a picture too large: its size, no pixels
+  size_only.width = 900;
+  size_only.height = 10;
+  for (const Picture& refused : {Picture(801, 1), Picture(1, 801), size_only, Picture()}) {
+    const DeviceImage none = convert(refused, settings);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_EQ(none.height, 0);
+  }
 }
 
 TEST(Decode, ClipsToTheTarget) {

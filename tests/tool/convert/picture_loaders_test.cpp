@@ -144,10 +144,10 @@ TEST_F(Loaders, CArrayGrammar) {
   for (const auto& c : cases) {
     const std::string name = path("case" + std::to_string(i++) + ".c");
     write_text(name, c.text);
-    g_input_picture.reset();
-    EXPECT_EQ(load_c_picture(name), c.recognised) << c.text;
-    if (c.recognised && g_input_picture) {
-      EXPECT_EQ(g_device_image.data[0], c.first_byte) << c.text;
+    const std::optional<DeviceDataPicture> loaded = load_c_picture(name);
+    EXPECT_EQ(loaded.has_value(), c.recognised) << c.text;
+    if (c.recognised && loaded) {
+      EXPECT_EQ(loaded->image.data[0], c.first_byte) << c.text;
     }
   }
 }
@@ -168,7 +168,7 @@ TEST_F(Loaders, WrittenCFileOpensAgainOnlyWithHeader) {
   g_settings.writeHeader = false;
   ASSERT_EQ(save_c_file(path("bare.c")), SaveResult::Written);
 
-  g_device_image.data.fill(0);
+  std::ranges::fill(g_device_image.data, 0);
   ASSERT_TRUE(open_picture(path("logo.c")));
   EXPECT_EQ(g_input_picture->at(1, 1), device_value_color(4, 5));
   EXPECT_FALSE(open_picture(path("bare.c")));

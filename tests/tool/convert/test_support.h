@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tool/convert/pixel_values.h"
 #include "tool/convert/threshold_slider.h"
 #include "tool/interaction/interaction.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik::test {
 
@@ -38,7 +40,7 @@ struct RecordingInteraction : Interaction {
   void start_editor(const std::string& path) override { edited.push_back(path); }
 };
 
-// Installs a recorder and fresh tool state for each test.
+// Installs a recorder and a fresh window state for each test.
 class ToolStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,7 +48,7 @@ class ToolStateTest : public ::testing::Test {
     g_settings = default_settings();
     g_input_picture.reset();
     g_device_image.width = g_device_image.height = 0;
-    g_device_image.data.fill(0);
+    std::ranges::fill(g_device_image.data, 0);
     dir = std::filesystem::path(::testing::TempDir()) /
           ("convert_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tool/rom/faf_comments.h"
+#include "tool/text/faf_comments.h"
 #include "tool/rom/faf_reader.h"
 
 namespace dravik {

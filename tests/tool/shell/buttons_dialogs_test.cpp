@@ -17,6 +17,7 @@
 #include "tool/shell/main_window.h"
 #include "tool/shell/shell_ids.h"
 #include "tool/shell/tool_buttons.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik::test {
 namespace {

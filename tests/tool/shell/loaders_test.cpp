@@ -10,6 +10,7 @@
 #include "tool/shell/main_window.h"
 #include "tool/shell/preview_display.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Loaders, EveryKindOpensAndConverts) {
 
   for (const std::string& path : {bmp, png, jpg, bpp, c}) {
     g_device_image.width = 0;
-    g_device_image.data.fill(0x55);
+    std::ranges::fill(g_device_image.data, 0x55);
     open_file(path);
     EXPECT_TRUE(boxes_.empty()) << path;
     EXPECT_TRUE(plat::menu_item_enabled(main_window(), kCmdSaveC)) << path;

@@ -12,6 +12,7 @@
 #include "tool/shell/main_window.h"
 #include "tool/shell/preview_display.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik::test {
 namespace {

@@ -9,6 +9,7 @@
 #include "tool/shell/shell_ids.h"
 #include "tool/shell/slider_view.h"
 #include "tool/shell/tool_buttons.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik::test {
 namespace {

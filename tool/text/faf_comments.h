@@ -1,5 +1,5 @@
-// The comment pass shared by the ROM description reader and the C image array
-// reader: comments and CR, LF and tab bytes become blanks, in place.
+// The comment pass of the ROM description files, which the C image array reader
+// applies too: comments and CR, LF and tab bytes become blanks, in place.
 #pragma once
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "tool/rom/text_banner.h"
+#include "tool/text/text_banner.h"
 
-#include "tool/rom/text_format.h"
+#include "tool/text/text_format.h"
 
 namespace dravik {
 

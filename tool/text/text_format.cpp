@@ -1,4 +1,4 @@
-#include "tool/rom/text_format.h"
+#include "tool/text/text_format.h"
 
 #include <cstdarg>
 #include <cstdio>

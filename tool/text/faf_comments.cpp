@@ -1,4 +1,4 @@
-#include "tool/rom/faf_comments.h"
+#include "tool/text/faf_comments.h"
 
 namespace dravik {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "tool/rom/faf_comments.h"
+#include "tool/text/faf_comments.h"
 
 namespace dravik {
 namespace {
