@@ -18,6 +18,7 @@
 #include "tool/shell/main_arguments.h"
 #include "tool/shell/main_window.h"
 #include "tool/shell/shell_ids.h"
+#include "tool/shell/window_state.h"
 
 namespace dravik::test {
 namespace {
