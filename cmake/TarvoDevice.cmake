@@ -70,3 +70,27 @@ function(tarvo_add_device_program name)
     target_link_libraries(${name} PRIVATE tarvo ${ARG_LIBS})
   endif()
 endfunction()
+
+# tarvo_add_script_test(NAME PROGRAM SCRIPT
+#     [WORKING_DIRECTORY DIR] [ENVIRONMENT VAR=VALUE ...] [LABELS label ...])
+# A ctest case that runs PROGRAM (a target or a path) offscreen with the script
+# SCRIPT (relative to the calling folder) and passes when the run exits 0: the
+# script's expect-* steps decide. Golden pictures named in the script are found
+# relative to WORKING_DIRECTORY (default: the script's folder), so the test runs
+# the same from any build folder; TARVO_UPDATE_GOLDEN=1 in ctest's environment
+# rewrites them. Every such case carries the label "tarvo-script", so
+# `ctest -L tarvo-script` runs just these.
+function(tarvo_add_script_test name program script)
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "ENVIRONMENT;LABELS" ${ARGN})
+  get_filename_component(script "${script}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_WORKING_DIRECTORY)
+    get_filename_component(workdir "${ARG_WORKING_DIRECTORY}" ABSOLUTE
+      BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    get_filename_component(workdir "${script}" DIRECTORY)
+  endif()
+  add_test(NAME ${name} COMMAND ${program} --script ${script} WORKING_DIRECTORY ${workdir})
+  set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+  set(labels tarvo-script ${ARG_LABELS})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS "${labels}")
+endfunction()
