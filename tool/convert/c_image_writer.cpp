@@ -1,6 +1,9 @@
 #include "tool/convert/c_image_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 #include <new>
 #include <vector>
 
@@ -39,8 +42,14 @@ std::string c_array_name_part(const std::string& path) {
   return name;
 }
 
-std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s,
-                           const std::string& array_name, const kit::LocalTime& t) {
+namespace {
+
+// The text in one pass. Only the banner and the declaration (the array name comes
+// from the file name) can hold non-ASCII text: a device file converts those few
+// hundred bytes to GBK and CR LF, and the hex items, nearly all of the file, are
+// written in place already with the line end they keep.
+std::string compose_text(const DeviceImage& image, const ConversionSettings& s,
+                         const std::string& array_name, const kit::LocalTime& t, bool device_file) {
   const bool nucleus = s.scanMode == ScanNucleus;
   const SavedImageLayout layout = saved_image_layout(image, s);
   const DATAHEAD& head = layout.head;
@@ -50,7 +59,6 @@ std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s
   const bool has_header = !header_items.empty();
 
   std::string text;
-  text.reserve(1024 + array_name.size() + size_t{size} * 7);
   char line[512];
   text += "/*" + repeat("≡", 36) + "\n";
   text += "□\n";
@@ -77,6 +85,7 @@ std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s
   text += "const unsigned char Image_" + array_name + line;
   for (uint8_t b : header_items) append_item(text, b);
   text += "\n";
+  if (device_file) text = kit::to_crlf(kit::utf8_to_gbk(text));
 
   static const auto kMirror = [] {
     std::array<uint8_t, 256> m{};
@@ -87,21 +96,40 @@ std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s
     }
     return m;
   }();
+  static const char kHex[] = "0123456789ABCDEF";
+  const std::string_view eol = device_file ? "\r\n" : "\n";
+  // Five characters an item, a line end after every 16th, then "};" and a line end.
+  const size_t start = text.size();
+  text.resize(start + size_t{size} * 5 + (size / 16 + 1) * eol.size() + 2);
+  char* out = text.data() + start;
   for (uint32_t i = 0; i < size; ++i) {
-    const uint8_t byte = image.data[i];
-    append_item(text, mirrored ? kMirror[byte] : byte);
-    if (i % 16 == 15) text += "\n";
+    const uint8_t byte = mirrored ? kMirror[image.data[i]] : image.data[i];
+    out[0] = '0';
+    out[1] = 'X';
+    out[2] = kHex[byte >> 4];
+    out[3] = kHex[byte & 15];
+    out[4] = ',';
+    out += 5;
+    if (i % 16 == 15) out = std::copy(eol.begin(), eol.end(), out);
   }
-  text += "};\n";
+  *out++ = '}';
+  *out++ = ';';
+  std::copy(eol.begin(), eol.end(), out);
   return text;
+}
+
+}  // namespace
+
+std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s,
+                           const std::string& array_name, const kit::LocalTime& t) {
+  return compose_text(image, s, array_name, t, false);
 }
 
 SaveResult save_c_file(const std::string& path) {
   std::string gbk;
   try {
-    std::string text =
-        compose_c_text(g_device_image, g_settings, c_array_name_part(path), kit::local_time_now());
-    gbk = kit::to_crlf(kit::utf8_to_gbk(text));
+    gbk = compose_text(g_device_image, g_settings, c_array_name_part(path), kit::local_time_now(),
+                       true);
   } catch (const std::bad_alloc&) {
     interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);
     return SaveResult::Failed;
