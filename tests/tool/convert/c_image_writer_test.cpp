@@ -123,7 +123,7 @@ TEST_F(CImageWriter, FileIsGbkWithCrLfAndOpensInTheEditor) {
 }
 
 // The file is the composed text in GBK with CR LF, byte for byte, whatever the
-// size (a last line full or not), a name GBK writes in two bytes, a header, mirrored bits.
+// size (a last line full or not, one piece or several), a name GBK writes in two bytes, a header, mirrored bits.
 TEST_F(CImageWriter, FileHoldsTheComposedTextInGbkWithCrLf) {
   ::setenv("KIT_FIXED_TIME", "2002-07-17 08:01", 1);
   const kit::LocalTime fixed{2002, 7, 17, 8, 1, 0};
@@ -136,6 +136,7 @@ TEST_F(CImageWriter, FileHoldsTheComposedTextInGbkWithCrLf) {
       {21, 5, 8, 1, true, false, "图标.c"},     // 105 items after the header
       {37, 9, 1, 2, false, true, "镜像.c"},     // mirrored 1-bit items
       {3, 3, 4, 4, true, false, "n.c"},         // the 12-byte head
+      {201, 101, 8, 0, true, false, "big.c"},   // 20301 items: written in several pieces
   };
   for (const Case& c : cases) {
     std::vector<unsigned> values(static_cast<size_t>(c.width * c.height));
