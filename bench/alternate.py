@@ -77,7 +77,7 @@ def main():
     median_b = statistics.median(times_b)
     ratio = median_a / median_b
     target = "" if options.target is None else " (target <= %.2f)" % options.target
-    print("%-34s %8.2f ms / %8.2f ms = %.3f x%s   [%d runs each, load %s -> %s]" % (
+    print("%-38s %8.2f ms / %8.2f ms = %.3f x%s   [%d runs each, load %s -> %s]" % (
         options.label, median_a * 1000, median_b * 1000, ratio, target, options.runs,
         load_before, load_average()))
 
