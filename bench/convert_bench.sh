@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Whole-process timings of `dravik convert`, beside the reference tools:
-#   1. an 800 x 800 JPEG to 4 bits in scan mode 2, beside djpeg decoding the same file
-#      (target: at most 1.3 x djpeg);
-#   2. an 800 x 800 24-bit BMP to 1 bit in scan mode 0, beside ImageMagick writing the
+#   1. an 800 x 800 JPEG (quality 90) to 4 bits in scan mode 2 (.bpp), beside djpeg
+#      decoding the same file (target: at most 1.15 x djpeg);
+#   2. the same JPEG to a C array (.c), beside djpeg (target: at most 1.6 x djpeg);
+#   3. a 100 x 100 JPEG to .bpp, beside djpeg (target: at most 1.3 x djpeg);
+#   4. an 800 x 800 24-bit BMP to 1 bit in scan mode 0, beside ImageMagick writing the
 #      same picture as packed 1-bit gray (target: at most 0.25 x ImageMagick);
 # and the peak memory of each dravik run (target: under 64 MiB).
-# Needs: hyperfine, djpeg (libjpeg-turbo-progs), ImageMagick, GNU time.
+# The two commands of a pair run in turn, run by run, without a shell (bench/alternate.py).
+# Needs: python3, djpeg (libjpeg-turbo-progs), ImageMagick, GNU time.
 # Usage: bench/convert_bench.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,20 +25,23 @@ trap 'rm -rf "$work"' EXIT
   "$magick" -size 800x800 gradient:red-blue -swirl 200 "$work/in.bmp"
 "$magick" "$work/in.bmp" -type TrueColor BMP3:"$work/in24.bmp"
 "$magick" "$work/in.bmp" -quality 90 "$work/in.jpg"
+"$magick" "$work/in.bmp" -resize 100x100 -quality 90 "$work/small.jpg"
 
-hyperfine -N --warmup 3 --runs 30 --export-json "$work/jpeg.json" \
-  "$dravik convert $work/in.jpg -o $work/out.bpp --bits 4 --scan 2 --force" \
-  "djpeg -outfile $work/out.ppm $work/in.jpg"
-hyperfine -N --warmup 3 --runs 30 --export-json "$work/bmp.json" \
-  "$dravik convert $work/in24.bmp -o $work/out1.bpp --bits 1 --scan 0 --force" \
-  "$magick $work/in24.bmp -threshold 50% -depth 1 gray:$work/out.gray"
-
-ratio() {
-  python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("%.3f" % (r[0]["median"]/r[1]["median"]))' "$1"
-}
-peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+run() { python3 bench/alternate.py "$@"; }
 echo
-echo "JPEG 800x800 -> 4 bits mode 2: dravik / djpeg medians = $(ratio "$work/jpeg.json") (target <= 1.3)"
-echo "BMP 800x800 -> 1 bit mode 0:  dravik / ImageMagick medians = $(ratio "$work/bmp.json") (target <= 0.25)"
+run --label "JPEG 800x800 -> .bpp: dravik / djpeg" --target 1.15 --warmup 3 --runs 31 \
+  -- "$dravik" convert "$work/in.jpg" -o "$work/out.bpp" --bits 4 --scan 2 --force \
+  -- djpeg -outfile /dev/null "$work/in.jpg"
+run --label "JPEG 800x800 -> .c: dravik / djpeg" --target 1.6 --warmup 3 --runs 31 \
+  -- "$dravik" convert "$work/in.jpg" -o "$work/out.c" --bits 4 --scan 2 --force \
+  -- djpeg -outfile /dev/null "$work/in.jpg"
+run --label "JPEG 100x100 -> .bpp: dravik / djpeg" --target 1.3 --warmup 5 --runs 61 \
+  -- "$dravik" convert "$work/small.jpg" -o "$work/small.bpp" --bits 4 --scan 2 --force \
+  -- djpeg -outfile /dev/null "$work/small.jpg"
+run --label "BMP 800x800 -> 1 bit: dravik / IM" --target 0.25 --warmup 3 --runs 21 \
+  -- "$dravik" convert "$work/in24.bmp" -o "$work/out1.bpp" --bits 1 --scan 0 --force \
+  -- "$magick" "$work/in24.bmp" -threshold 50% -depth 1 "gray:$work/out.gray"
+
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 echo "peak memory, JPEG run: $(peak "$dravik" convert "$work/in.jpg" -o "$work/m.bpp" --bits 4 --scan 2 --force) KiB"
 echo "peak memory, BMP run:  $(peak "$dravik" convert "$work/in24.bmp" -o "$work/m1.bpp" --force) KiB (target < 65536)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Whole-process timings of the ROM commands, beside the reference tools:
 #   1. `dravik rom` composing 200 files of 256 KiB (50 MiB) into one ROM data file,
-#      beside `cat` of the same files into one file, the floor (target: at most 1.3 x cat);
+#      beside `cat` of the same files into one file, the floor (target: at most 1.05 x cat),
+#      both replacing their previous output, then both writing new files: ext4 starts
+#      writing a file out when it is renamed over another, which cat's truncation does not;
 #   2. `dravik bin2c` of a 1 MiB file, beside `xxd -i` of the same file
 #      (target: at most 0.25 x xxd -i);
 # and the peak memory of each dravik run (target for bin2c: under 32 MiB).
-# Needs: hyperfine, xxd, GNU time.
+# The two commands of a pair run in turn, run by run, without a shell (bench/alternate.py).
+# Needs: python3, xxd, GNU time.
 # Usage: bench/rom_bench.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,21 +35,18 @@ rm "$work/all.bin"
 } > "$work/bench.faf"
 head -c 1048576 /dev/urandom > "$work/one.bin"
 
+alternate="$(pwd)/bench/alternate.py"
 cd "$work"
-hyperfine --warmup 2 --runs 15 --export-json "$work/rom.json" \
-  "$dravik rom bench.faf -o out" \
-  "cat data/f* > out/cat.rom"
-hyperfine -N --warmup 3 --runs 30 --export-json "$work/bin2c.json" \
-  "$dravik bin2c one.bin -o one.c" \
-  "xxd -i one.bin one_xxd.c"
-
-ratio() {
-  python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("%.3f" % (r[0]["median"]/r[1]["median"]))' "$1"
-}
+echo
+python3 "$alternate" --label "rom, 200 x 256 KiB: dravik / cat" --target 1.05 --warmup 2 --runs 21 \
+  --out-b out/cat.rom -- "$dravik" rom bench.faf -o out -- cat data/f*
+python3 "$alternate" --label "rom, new files: dravik / cat" --warmup 2 --runs 21 \
+  --out-b out/cat.rom --remove-a out/bench.rom --remove-a out/bench.h --remove-b out/cat.rom \
+  -- "$dravik" rom bench.faf -o out -- cat data/f*
+python3 "$alternate" --label "bin2c, 1 MiB: dravik / xxd -i" --target 0.25 --warmup 3 --runs 31 \
+  -- "$dravik" bin2c one.bin -o one.c -- xxd -i one.bin one_xxd.c
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 cmp -s out/bench.rom out/cat.rom && same="identical" || same="DIFFERENT"
-echo
-echo "rom, 200 x 256 KiB:  dravik / cat medians = $(ratio "$work/rom.json") (target <= 1.3); ROM $same to cat's file"
-echo "bin2c, 1 MiB:        dravik / xxd -i medians = $(ratio "$work/bin2c.json") (target <= 0.25)"
+echo "ROM $same to cat's file"
 echo "peak memory, rom run:   $(peak "$dravik" rom bench.faf -o out) KiB"
 echo "peak memory, bin2c run: $(peak "$dravik" bin2c one.bin -o one.c) KiB (target < 32768)"

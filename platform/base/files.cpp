@@ -246,6 +246,33 @@ bool AtomicFile::write(const void* data, size_t size) {
   return true;
 }
 
+bool AtomicFile::append_zeros(uint64_t size) {
+  if (!ok()) return false;
+  const off_t end = ::lseek(fd_, 0, SEEK_END);
+  if (end < 0) {
+    fail(WriteStep::Write, errno);
+    return false;
+  }
+  const off_t grown = end + static_cast<off_t>(size);
+  if (grown < end || ::ftruncate(fd_, grown) != 0 || ::lseek(fd_, grown, SEEK_SET) != grown) {
+    fail(WriteStep::Write, grown < end ? EFBIG : errno);
+    return false;
+  }
+  return true;
+}
+
+long AtomicFile::append_copy_from(int source, size_t size) {
+  if (!ok()) {
+    errno = EBADF;
+    return -1;
+  }
+  for (;;) {
+    ssize_t n = ::copy_file_range(source, nullptr, fd_, nullptr, size, 0);
+    if (n < 0 && errno == EINTR) continue;
+    return static_cast<long>(n);
+  }
+}
+
 WriteResult AtomicFile::commit() {
   if (!ok()) {
     if (!result_.error) fail(WriteStep::Create, EBADF);

@@ -93,6 +93,15 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
   bool ok() const { return fd_ >= 0 && !result_.error; }
   bool write(const void* data, size_t size);
+  // Appends size zero bytes without writing them: the file grows by a hole where
+  // the file system keeps holes, reading back as zeros either way.
+  bool append_zeros(uint64_t size);
+  // Appends up to size bytes read from source (at its own offset) inside the
+  // kernel; the count appended, 0 at the source's end, or -1 with errno set when
+  // the kernel cannot copy between these files or fails. Refusals and failures
+  // are not recorded: a caller goes on with read and write(), which report what
+  // still fails with its proper step.
+  long append_copy_from(int source, size_t size);
   WriteResult commit();
   const WriteResult& result() const { return result_; }  // the first failure so far
 

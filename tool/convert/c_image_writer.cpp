@@ -1,6 +1,10 @@
 #include "tool/convert/c_image_writer.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <new>
 #include <vector>
 
@@ -37,18 +41,18 @@ std::string c_array_name_part(const std::string& path) {
   return name;
 }
 
-std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s,
-                           const std::string& array_name, const kit::LocalTime& t) {
+namespace {
+
+// The banner and the declaration line, in UTF-8 with LF: the only part of the text
+// that can hold non-ASCII (the array name comes from the file name).
+std::string compose_head(const SavedImageLayout& layout, const ConversionSettings& s,
+                         const std::string& array_name, const kit::LocalTime& t) {
   const bool nucleus = s.scanMode == ScanNucleus;
-  const SavedImageLayout layout = saved_image_layout(image, s);
   const DATAHEAD& head = layout.head;
-  const uint32_t size = layout.data_size;
-  const bool mirrored = layout.mirrored;
   const std::vector<uint8_t>& header_items = layout.leading;
   const bool has_header = !header_items.empty();
 
   std::string text;
-  text.reserve(1024 + array_name.size() + size_t{size} * 7);
   char line[512];
   const std::string bar = repeat_text(kBannerBar, 36);
   text += "/*" + bar + "\n";
@@ -71,11 +75,23 @@ std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s
   text += banner_date_line(t, 52) + "\n";
   text += bar + "*/\n";
 
-  std::snprintf(line, sizeof line, "[%u]={", static_cast<unsigned>(size + header_items.size()));
+  std::snprintf(line, sizeof line, "[%u]={",
+                static_cast<unsigned>(layout.data_size + header_items.size()));
   text += "const unsigned char Image_" + array_name + line;
   for (uint8_t b : header_items) append_item(text, b);
   text += "\n";
+  return text;
+}
 
+// Characters the data items from..to take: five an item, a line end after every 16th.
+constexpr size_t items_length(uint32_t from, uint32_t to, size_t eol_length) {
+  return size_t{to - from} * 5 + (to / 16 - from / 16) * eol_length;
+}
+
+// Puts the items of data bytes from..to at out (items_length characters); the
+// count of items before them decides where lines end.
+char* put_items(char* out, const uint8_t* data, uint32_t from, uint32_t to, bool mirrored,
+                std::string_view eol) {
   static const auto kMirror = [] {
     std::array<uint8_t, 256> m{};
     for (int v = 0; v < 256; ++v) {
@@ -85,21 +101,59 @@ std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s
     }
     return m;
   }();
-  for (uint32_t i = 0; i < size; ++i) {
-    const uint8_t byte = image.data[i];
-    append_item(text, mirrored ? kMirror[byte] : byte);
-    if (i % 16 == 15) text += "\n";
+  static const char kHex[] = "0123456789ABCDEF";
+  for (uint32_t i = from; i < to; ++i) {
+    const uint8_t byte = mirrored ? kMirror[data[i]] : data[i];
+    out[0] = '0';
+    out[1] = 'X';
+    out[2] = kHex[byte >> 4];
+    out[3] = kHex[byte & 15];
+    out[4] = ',';
+    out += 5;
+    if (i % 16 == 15) out = std::copy(eol.begin(), eol.end(), out);
   }
-  text += "};\n";
+  return out;
+}
+
+// The device file: the head in GBK with CR LF, then the items (ASCII, nearly all
+// of the file) a piece at a time through one small buffer, with CR LF as they go.
+kit::WriteResult write_device_file(const std::string& path, const DeviceImage& image,
+                                   const SavedImageLayout& layout, const std::string& head) {
+  kit::AtomicFile file(path);
+  file.write(head.data(), head.size());
+  constexpr uint32_t kPieceItems = 4096;  // a multiple of 16: pieces end lines
+  constexpr std::string_view kEol = "\r\n";
+  std::array<char, items_length(0, kPieceItems, 2) + 4> buffer;
+  const uint32_t size = layout.data_size;
+  for (uint32_t from = 0; from < size && file.ok(); from += kPieceItems) {
+    const uint32_t to = size - from < kPieceItems ? size : from + kPieceItems;
+    char* end = put_items(buffer.data(), image.data.data(), from, to, layout.mirrored, kEol);
+    file.write(buffer.data(), static_cast<size_t>(end - buffer.data()));
+  }
+  file.write("};\r\n", 4);
+  return file.commit();
+}
+
+}  // namespace
+
+std::string compose_c_text(const DeviceImage& image, const ConversionSettings& s,
+                           const std::string& array_name, const kit::LocalTime& t) {
+  const SavedImageLayout layout = saved_image_layout(image, s);
+  std::string text = compose_head(layout, s, array_name, t);
+  const size_t start = text.size();
+  text.resize(start + items_length(0, layout.data_size, 1) + 3);
+  char* out = put_items(text.data() + start, image.data.data(), 0, layout.data_size, layout.mirrored, "\n");
+  std::copy_n("};\n", 3, out);
   return text;
 }
 
 SaveResult save_c_file(const std::string& path, const DeviceImage& image, const ConversionSettings& settings) {
-  std::string gbk;
+  std::string head;
+  SavedImageLayout layout;
   try {
-    std::string text =
-        compose_c_text(image, settings, c_array_name_part(path), kit::local_time_now());
-    gbk = kit::to_crlf(kit::utf8_to_gbk(text));
+    layout = saved_image_layout(image, settings);
+    head = kit::to_crlf(kit::utf8_to_gbk(
+        compose_head(layout, settings, c_array_name_part(path), kit::local_time_now())));
   } catch (const std::bad_alloc&) {
     interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);
     return SaveResult::Failed;
@@ -107,7 +161,10 @@ SaveResult save_c_file(const std::string& path, const DeviceImage& image, const 
   if (kit::file_exists(path) &&
       !interaction().ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
     return SaveResult::Declined;
-  if (!kit::write_file_atomic(path, gbk)) return SaveResult::Failed;
+  if (kit::WriteResult written = write_device_file(path, image, layout, head); !written) {
+    errno = written.error;  // for the callers that report errno
+    return SaveResult::Failed;
+  }
   interaction().start_editor(path);
   return SaveResult::Written;
 }

@@ -53,24 +53,35 @@ std::optional<std::pair<uint64_t, uint64_t>> file_id(const std::string& path) {
   return std::make_pair(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino));
 }
 
+// Zero bytes as a hole: nothing to write, and they read back as zeros.
 bool write_zeros(RomOutput& rom, uint64_t count) {
-  if (rom.zeros.empty()) rom.zeros.assign(kRomChunkBytes, 0);
-  while (count > 0) {
-    size_t piece = count < kRomChunkBytes ? static_cast<size_t>(count) : kRomChunkBytes;
-    if (!rom.file.write(rom.zeros.data(), piece)) return false;
-    rom.length += piece;
-    count -= piece;
-  }
+  if (!rom.file.append_zeros(count)) return false;
+  rom.length += count;
   return true;
 }
 
 // Copies the whole file to the ROM; false on a read failure (read_error set), a
 // write failure, or when the ROM would pass the 4 GiB limit (too_large set).
-bool copy_file(RomOutput& rom, int fd, uint64_t& copied, bool& too_large, int& read_error) {
-  if (rom.buffer.empty()) rom.buffer.resize(kRomChunkBytes);
+// The kernel copies the size the file had when opened, as far as it will; read and
+// write go on from wherever it stopped: after a refusal or failure (which they then
+// report with its proper step), and for bytes the file gained since or holds
+// without a size (such as /proc's).
+bool copy_file(RomOutput& rom, int fd, uint64_t size, uint64_t& copied, bool& too_large,
+               int& read_error) {
   copied = 0;
+  if (rom.kernel_copy) {
+    constexpr uint64_t kPiece = UINT64_C(1) << 30;
+    while (copied < size && rom.length < kRomLengthLimit) {
+      const uint64_t piece = std::min({size - copied, kPiece, kRomLengthLimit - rom.length});
+      const long n = rom.file.append_copy_from(fd, static_cast<size_t>(piece));
+      if (n <= 0) break;
+      rom.length += static_cast<uint64_t>(n);
+      copied += static_cast<uint64_t>(n);
+    }
+  }
+  if (!rom.buffer) rom.buffer.reset(new char[kRomChunkBytes]);  // not cleared: read fills it
   for (;;) {
-    ssize_t got = ::read(fd, rom.buffer.data(), rom.buffer.size());
+    ssize_t got = ::read(fd, rom.buffer.get(), kRomChunkBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       read_error = errno;
@@ -81,7 +92,7 @@ bool copy_file(RomOutput& rom, int fd, uint64_t& copied, bool& too_large, int& r
       too_large = true;
       return false;
     }
-    if (!rom.file.write(rom.buffer.data(), static_cast<size_t>(got))) return false;
+    if (!rom.file.write(rom.buffer.get(), static_cast<size_t>(got))) return false;
     rom.length += static_cast<uint64_t>(got);
     copied += static_cast<uint64_t>(got);
   }
@@ -113,7 +124,7 @@ RomAppend append_rom_data(RomOutput& rom, const std::optional<std::string>& data
     }
     bool too_large = rom.length + size > kRomLengthLimit;
     int read_error = 0;
-    bool copied_ok = !too_large && copy_file(rom, fd, length, too_large, read_error);
+    bool copied_ok = !too_large && copy_file(rom, fd, size, length, too_large, read_error);
     ::close(fd);
     if (too_large) {
       tell(format_text(msg::kRomOver4GFormat, faf_display_name(*data_name).c_str()));

@@ -2,6 +2,7 @@
 // into one ROM data file and writing the index header beside it.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,7 +12,7 @@
 
 namespace dravik {
 
-inline constexpr size_t kRomChunkBytes = 320000;          // copy and fill chunk
+inline constexpr size_t kRomChunkBytes = 320000;          // read and write chunk
 inline constexpr uint32_t kRomSizeLimit = 52428800;       // declared sizes from here on are ignored
 inline constexpr uint64_t kRomLengthLimit = UINT64_C(0xFFFFFFFF);  // what 32-bit addresses reach
 
@@ -45,8 +46,10 @@ struct RomOutput {
   explicit RomOutput(const std::string& path) : file(path) {}
   kit::AtomicFile file;
   uint64_t length = 0;       // bytes written so far
-  std::vector<char> buffer;  // the one copy buffer, kRomChunkBytes
-  std::vector<char> zeros;   // the one zeroed fill buffer, kRomChunkBytes
+  // Data are copied inside the kernel where it can; false copies through the
+  // buffer only (what happens anyway where the kernel refuses).
+  bool kernel_copy = true;
+  std::unique_ptr<char[]> buffer;  // the copy buffer, kRomChunkBytes, made when first needed
   // (device, inode) of files the outputs will replace; none of them may be read as data.
   std::vector<std::pair<uint64_t, uint64_t>> replaced_files;
 };

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,6 +141,42 @@ TEST_F(AtomicWrite, PieceByPieceFileReportsTheFailedStep) {
   ASSERT_TRUE(good.write("abc", 3));
   EXPECT_TRUE(good.commit());
   EXPECT_EQ(read(at("good")), "abc");
+}
+
+// Zeros appended as a hole and bytes copied in the kernel land where written
+// bytes would, between written ones; a copy says 0 at the source's end, and a
+// file that failed to open copies nothing and records nothing more.
+TEST_F(AtomicWrite, ZerosAndKernelCopiesAppendInPlace) {
+  put(at("source"), "0123456789");
+  const int source = ::open(at("source").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(source, 0);
+  AtomicFile file(at("out"));
+  ASSERT_TRUE(file.write("ab", 2));
+  ASSERT_TRUE(file.append_zeros(3));
+  long copied = file.append_copy_from(source, 4);
+  if (copied < 0) {  // a kernel that cannot copy here: the write path stands in
+    ASSERT_TRUE(file.write("0123", 4));
+    ASSERT_EQ(::lseek(source, 4, SEEK_SET), 4);
+  } else {
+    ASSERT_EQ(copied, 4);
+  }
+  ASSERT_TRUE(file.write("c", 1));
+  long rest = file.append_copy_from(source, 100);
+  if (rest < 0) {
+    ASSERT_TRUE(file.write("456789", 6));
+  } else {
+    EXPECT_EQ(rest, 6);
+    EXPECT_EQ(file.append_copy_from(source, 100), 0);
+  }
+  ASSERT_TRUE(file.append_zeros(2));
+  EXPECT_TRUE(file.commit());
+  ::close(source);
+  EXPECT_EQ(read(at("out")), std::string("ab\0\0\0" "0123" "c" "456789\0\0", 18));
+
+  AtomicFile broken(at("nosuch/x"));
+  EXPECT_FALSE(broken.append_zeros(5));
+  EXPECT_EQ(broken.append_copy_from(source, 5), -1);
+  EXPECT_EQ(broken.commit().step, WriteStep::Create);
 }
 
 }  // namespace

@@ -122,5 +122,42 @@ TEST_F(CImageWriter, FileIsGbkWithCrLfAndOpensInTheEditor) {
   EXPECT_EQ(ui.edited.size(), 1u);
 }
 
+// The file is the composed text in GBK with CR LF, byte for byte, whatever the
+// size (a last line full or not, one piece or several), a name GBK writes in two bytes, a header, mirrored bits.
+TEST_F(CImageWriter, FileHoldsTheComposedTextInGbkWithCrLf) {
+  ::setenv("KIT_FIXED_TIME", "2002-07-17 08:01", 1);
+  const kit::LocalTime fixed{2002, 7, 17, 8, 1, 0};
+  struct Case {
+    int width, height, bits, mode;
+    bool header, reverse;
+    const char* file;
+  } cases[] = {
+      {16, 4, 8, 0, false, false, "full.c"},    // 64 items: the last line is full
+      {21, 5, 8, 1, true, false, "图标.c"},     // 105 items after the header
+      {37, 9, 1, 2, false, true, "镜像.c"},     // mirrored 1-bit items
+      {3, 3, 4, 4, true, false, "n.c"},         // the 12-byte head
+      {201, 101, 8, 0, true, false, "big.c"},   // 20301 items: written in several pieces
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned> values(static_cast<size_t>(c.width * c.height));
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<unsigned>((i * 7 + 3) % (1u << c.bits));
+    g_input_picture = picture_of_values(c.width, c.height, c.bits, values);
+    g_settings.scanMode = static_cast<ScanMode>(c.mode);
+    g_settings.grayBits = c.bits;
+    g_settings.writeHeader = c.header;
+    g_settings.reverseBits = c.reverse;
+    spread_thresholds(g_settings, (1 << c.bits) - 1);
+    convert_picture();
+    ui.answer_ok = true;
+    ASSERT_EQ(save_c_file(path(c.file)), SaveResult::Written) << c.file;
+    auto bytes = read_all(path(c.file));
+    const std::string written(bytes.begin(), bytes.end());
+    const std::string expected = kit::to_crlf(kit::utf8_to_gbk(
+        compose_c_text(g_device_image, g_settings, c_array_name_part(path(c.file)), fixed)));
+    EXPECT_EQ(written, expected) << c.file;
+  }
+  ::unsetenv("KIT_FIXED_TIME");
+}
+
 }  // namespace
 }  // namespace dravik::test

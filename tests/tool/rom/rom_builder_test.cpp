@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -365,6 +366,57 @@ TEST_F(RomBuilder, RomBeyond4GiBIsRefusedBeforeCopying) {
   EXPECT_EQ(out("r"), "old");
   EXPECT_FALSE(out_exists("r.h"));
 }
+
+// The data are copied inside the kernel where it can, through the buffer
+// otherwise; both ways give the same bytes, the padding included. A file whose
+// size says nothing (/proc's) shows that the kernel copy hands over to reading.
+class RomCopy : public InteractionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  TempFolder tmp;
+};
+
+TEST_P(RomCopy, DataAndPaddingComeOutTheSameEitherWay) {
+  write_bytes(tmp / "big.bin", pattern_bytes(kRomChunkBytes * 2 + 12345));  // past two buffers
+  write_bytes(tmp / "odd.bin", pattern_bytes(333));
+  write_bytes(tmp / "empty.bin", "");
+  const std::string proc = read_bytes("/proc/version");
+  ASSERT_FALSE(proc.empty());
+  struct Part {
+    std::optional<std::string> name;
+    uint32_t declared;
+    std::string bytes;  // what the part adds
+  } parts[] = {
+      {"odd.bin", 0, pattern_bytes(333)},
+      {"big.bin", 0, pattern_bytes(kRomChunkBytes * 2 + 12345)},
+      {"odd.bin", 4096, pattern_bytes(333) + std::string(4096 - 333, '\0')},
+      {std::nullopt, 1000000, std::string(1000000, '\0')},
+      {"empty.bin", 7, std::string(7, '\0')},
+      {"/proc/version", 0, proc},
+      {"odd.bin", 0, pattern_bytes(333)},
+  };
+  std::string expected;
+  {
+    RomOutput rom(tmp / "rom.bin");
+    rom.kernel_copy = GetParam();
+    for (const Part& part : parts) {
+      RomAppend added = append_rom_data(rom, part.name, tmp.path(), part.declared);
+      ASSERT_EQ(added.status, RomAppend::Status::Added) << part.name.value_or("(fill)");
+      EXPECT_EQ(added.length, part.bytes.size()) << part.name.value_or("(fill)");
+      expected += part.bytes;
+      EXPECT_EQ(rom.length, expected.size()) << part.name.value_or("(fill)");
+    }
+    ASSERT_TRUE(rom.file.commit());
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  const std::string written = read_bytes(tmp / "rom.bin");
+  ASSERT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);  // not EXPECT_EQ: 1.7 MB would be printed
+}
+
+INSTANTIATE_TEST_SUITE_P(KernelOrBuffer, RomCopy, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "KernelCopy" : "BufferCopy");
+                         });
 
 }  // namespace
 }  // namespace dravik
