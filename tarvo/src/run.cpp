@@ -58,6 +58,8 @@ bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::st
       }
       options.step_wait_ms = int(ms);
       ++i;
+    } else if (arg == "--version") {
+      options.show_version = true;
     } else if (arg == "--update-golden") {
       options.update_golden = true;
     } else if (arg == "--record") {
@@ -183,6 +185,11 @@ int Tarvo_Run(int argc, char** argv) {
   if (!Tarvo_ParseOptions(argc, argv, options, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
+  }
+  if (options.show_version) {
+    // KIT_VERSION comes from the kit's project version (tarvo/CMakeLists.txt).
+    std::printf("%s %s\n", kit::base_name(argc > 0 && argv[0] ? argv[0] : "tarvo").c_str(), KIT_VERSION);
+    return 0;
   }
   // Unattended runs need no display: without one they run offscreen.
   if ((!options.script_path.empty() || options.gremlins) && std::getenv("QT_QPA_PLATFORM") == nullptr &&

@@ -12,11 +12,13 @@ struct TarvoRunOptions {
   int step_wait_ms = 500;    // at most, for a device main that neither waits nor takes events
   bool update_golden = false;  // expect-* steps write their reference pictures
   std::string record_path;     // "" = no recording
+  bool show_version = false;   // print the kit's version and do nothing else
 };
 
 // The entry point: reads --script FILE, TARVO_SCRIPT, --gremlins SEED COUNT,
 // --step-wait MS, --update-golden and TARVO_UPDATE_GOLDEN, --record FILE,
 // makes the Qt application and runs the simulator. Returns the exit code.
+// --version prints "PROGRAM VERSION" (the kit's version) and returns 0 at once.
 int Tarvo_Run(int argc, char** argv);
 
 // One run of the simulator on the calling thread (which becomes the UI

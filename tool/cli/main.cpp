@@ -25,7 +25,7 @@ const Subcommand kSubcommands[] = {
 void print_usage(FILE* out) {
   std::fprintf(out, "usage: dravik COMMAND [ARGS...]\n\ncommands:\n");
   for (const auto& sc : kSubcommands) std::fprintf(out, "  %-11s %s\n", sc.name, sc.summary);
-  std::fprintf(out, "\n'dravik COMMAND --help' describes one command.\n");
+  std::fprintf(out, "\n'dravik COMMAND --help' describes one command; 'dravik --version' prints the version.\n");
 }
 
 }  // namespace
@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
   }
   if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "help")) {
     print_usage(stdout);
+    return dravik::cli::kExitOk;
+  }
+  if (!std::strcmp(argv[1], "--version")) {
+    std::printf("dravik %s\n", KIT_VERSION);  // the project's version, set by the build
     return dravik::cli::kExitOk;
   }
   for (const auto& sc : kSubcommands)

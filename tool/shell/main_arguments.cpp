@@ -23,4 +23,13 @@ std::optional<std::string> file_argument(int argc, char** argv) {
   return std::nullopt;
 }
 
+bool version_argument(int argc, char** argv) {
+  for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") return false;
+    if (arg == "--version") return true;
+  }
+  return false;
+}
+
 }  // namespace dravik

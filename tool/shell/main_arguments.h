@@ -11,4 +11,7 @@ namespace dravik {
 // absolute; nothing when there is none. Names with spaces arrive whole.
 std::optional<std::string> file_argument(int argc, char** argv);
 
+// True when --version comes before any "--".
+bool version_argument(int argc, char** argv);
+
 }  // namespace dravik
