@@ -185,5 +185,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{{"--", "-dash.bmp"}, "-dash.bmp"},
                       ArgumentCase{{"--unknown-option"}, ""}));
 
+// --version is an option only before "--"; after it, a file of that name opens.
+struct VersionCase {
+  std::vector<std::string> arguments;
+  bool asks_version;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* out) {
+  for (const std::string& a : c.arguments) *out << a << ' ';
+}
+
+class VersionArgument : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionArgument, OnlyBeforeTheEndOfOptions) {
+  std::vector<std::string> args = GetParam().arguments;
+  args.insert(args.begin(), "Dravik-Pixmolt");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  EXPECT_EQ(version_argument(static_cast<int>(args.size()), argv.data()), GetParam().asks_version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VersionArgument,
+    ::testing::Values(VersionCase{{}, false}, VersionCase{{"--version"}, true},
+                      VersionCase{{"a.bmp", "--version"}, true}, VersionCase{{"--", "--version"}, false},
+                      VersionCase{{"--versions"}, false}));
+
 }  // namespace
 }  // namespace dravik::test
