@@ -11,6 +11,8 @@
 #include "devices/dual/mono.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 int BenchCount = 500;
@@ -26,7 +28,7 @@ void Bench_Main() {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < BenchCount; ++i) {
     g_tarvo->dirty = 1;
-    Tarvo_Refresh();
+    Refresh();
   }
   const auto end = std::chrono::steady_clock::now();
   const double ms = std::chrono::duration<double, std::milli>(end - start).count();

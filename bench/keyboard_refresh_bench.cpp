@@ -14,6 +14,8 @@
 #include "tarvo/src/run.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
       t->dirty = 1;
-      Tarvo_Refresh();
+      Refresh();
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -38,5 +40,5 @@ int main(int argc, char** argv) {
     Tarvo_Exit();
   });
   timer.start(5);
-  return Tarvo_RunSimulator(TarvoRunOptions{});
+  return RunSimulator(TarvoRunOptions{});
 }

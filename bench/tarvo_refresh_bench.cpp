@@ -14,6 +14,8 @@
 
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 uint8_t g_fb[320 * 240];
@@ -28,7 +30,7 @@ void BenchMain() {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < g_count; ++i) {
     g_tarvo->dirty = 1;
-    Tarvo_Refresh();
+    Refresh();
   }
   const auto end = std::chrono::steady_clock::now();
   const double ms = std::chrono::duration<double, std::milli>(end - start).count();

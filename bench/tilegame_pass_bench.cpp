@@ -11,6 +11,8 @@
 #include "devices/tilegame/tile_marks.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 int g_passes = 1000;
@@ -37,7 +39,7 @@ void BenchMain() {
   for (int i = 0; i < g_passes; ++i) {
     draw_board(game);
     g_tarvo->dirty = 1;
-    Tarvo_Refresh();
+    Refresh();
   }
   std::printf("draw+refresh: %d times, %.3f ms each\n", g_passes, milliseconds_since(start) / g_passes);
 

@@ -7,8 +7,10 @@
 #include "tarvo/src/script_record.h"
 #include "tarvo/src/state.h"
 
-plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
-                               plat::LParam lparam) {
+using namespace tarvo::detail;
+
+plat::LResult tarvo::detail::WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
+                                        plat::LParam lparam) {
   TarvoState* t = g_tarvo;
   switch (message) {
     case plat::WM_MOVE:
@@ -17,23 +19,23 @@ plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WPa
       if (t->caption && !t->quitting) Tarvo_UpdateScreen();
       break;
     case plat::WM_CLOSE:
-      Tarvo_ShutDown();
+      ShutDown();
       return 0;
     case plat::WM_KEYDOWN:
-      Tarvo_CallHandler(t->key_handler);
+      CallHandler(t->key_handler);
       break;
     case plat::WM_CHAR:
-      Tarvo_AssembleChar(uint8_t(wparam & 0xFF));
+      AssembleChar(uint8_t(wparam & 0xFF));
       break;
     case plat::WM_TIMER:
-      Tarvo_DispatchTimer(wparam);
+      DispatchTimer(wparam);
       break;
     case plat::WM_MOUSEMOVE:
     case plat::WM_LBUTTONUP:
       t->left_button = int(wparam & plat::MK_LBUTTON);
       break;
     case plat::WM_LBUTTONDOWN:
-      if (!t->caption) Tarvo_DragStart({plat::x_of(lparam), plat::y_of(lparam)});
+      if (!t->caption) DragStart({plat::x_of(lparam), plat::y_of(lparam)});
       t->left_button = int(wparam & plat::MK_LBUTTON);
       break;
     case plat::WM_RBUTTONUP: {
@@ -43,14 +45,14 @@ plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WPa
         chosen = plat::track_popup_menu(window, *popup,
                                         {plat::x_of(lparam) + origin.x, plat::y_of(lparam) + origin.y});
       }
-      Tarvo_RecordRightClick({plat::x_of(lparam), plat::y_of(lparam)}, chosen);
+      RecordRightClick({plat::x_of(lparam), plat::y_of(lparam)}, chosen);
       break;
     }
     case plat::WM_COMMAND:
-      Tarvo_RecordCommand(wparam);
+      RecordCommand(wparam);
       break;
     case TARVO_MSG_RESET:
-      Tarvo_CarryOutReset();
+      CarryOutReset();
       break;
     default:
       break;
@@ -62,7 +64,7 @@ plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WPa
 // One PC character byte. Escape swallows itself and the byte after it; a
 // GB2312 character arrives as two bytes and is latched as lead + 256 x trail;
 // carriage return is delivered as line feed.
-void Tarvo_AssembleChar(uint8_t b) {
+void tarvo::detail::AssembleChar(uint8_t b) {
   TarvoState* t = g_tarvo;
   int16_t c = int16_t(int8_t(b));
   t->char_latch = c;
@@ -90,12 +92,12 @@ void Tarvo_AssembleChar(uint8_t b) {
   }
   t->lead_pending = false;
   if (t->char_latch == -1) return;
-  Tarvo_CallHandler(t->key_handler);
+  CallHandler(t->key_handler);
 }
 
 // The face keys, on a pass with an empty queue: a key is reported once, on
 // release, when the button goes up over the key it went down on.
-int16_t Tarvo_FaceKeyPass() {
+int16_t tarvo::detail::FaceKeyPass() {
   TarvoState* t = g_tarvo;
   if (!t->button || t->keys.empty()) return -1;
   // Latched by the layer: a click whose press and release came in one batch
@@ -107,11 +109,11 @@ int16_t Tarvo_FaceKeyPass() {
     if (s) {  // press
       t->current_key = nullptr;
       for (TarvoKey& key : t->keys) {
-        if (Tarvo_KeyContains(key, p)) {
+        if (KeyContains(key, p)) {
           t->current_key = &key;
           key.pressed = 1;
-          Tarvo_DrawKey(key);
-          Tarvo_PlayClick();
+          DrawKey(key);
+          PlayClick();
           break;
         }
       }
@@ -120,18 +122,18 @@ int16_t Tarvo_FaceKeyPass() {
     // release
     TarvoKey* key = t->current_key;
     if (key == nullptr) return -1;
-    const int16_t result = Tarvo_KeyContains(*key, p) ? int16_t(key->code) : int16_t(-1);
+    const int16_t result = KeyContains(*key, p) ? int16_t(key->code) : int16_t(-1);
     key->pressed = 0;
-    Tarvo_DrawKey(*key);
+    DrawKey(*key);
     t->current_key = nullptr;
     return result;
   }
   if (s && t->current_key != nullptr) {  // hold
     TarvoKey& key = *t->current_key;
-    const bool inside = Tarvo_KeyContains(key, p);
+    const bool inside = KeyContains(key, p);
     if (inside != (key.pressed != 0)) {
       key.pressed = inside ? 1 : 0;
-      Tarvo_DrawKey(key);
+      DrawKey(key);
     }
   }
   return -1;
@@ -139,19 +141,19 @@ int16_t Tarvo_FaceKeyPass() {
 
 int16_t Tarvo_GetKey() {
   if (g_tarvo == nullptr) return -1;
-  Tarvo_NoteDeviceTake();
+  NoteDeviceTake();
   return g_tarvo->key_latch.exchange(-1);
 }
 
 int16_t Tarvo_GetChar() {
   if (g_tarvo == nullptr) return -1;
-  Tarvo_NoteDeviceTake();
+  NoteDeviceTake();
   return g_tarvo->char_latch.exchange(-1);
 }
 
 void Tarvo_GetPen(int16_t* state, int16_t* x, int16_t* y) {
   if (g_tarvo == nullptr) return;
-  Tarvo_NoteDeviceTake();
+  NoteDeviceTake();
   if (state) *state = g_tarvo->pen_state;
   if (x) *x = g_tarvo->pen_x;
   if (y) *y = g_tarvo->pen_y;
@@ -172,7 +174,7 @@ void sample_pen() {
   TarvoState* t = g_tarvo;
   const plat::Point cursor = plat::cursor_position();
   int16_t pen = int16_t(t->left_button ? 1 : 0);
-  if (t->left_button && !t->caption && t->dragging) Tarvo_DragStep();
+  if (t->left_button && !t->caption && t->dragging) DragStep();
   const plat::Point origin = plat::client_origin_on_screen(t->window);
   t->origin_x = origin.x;
   t->origin_y = origin.y;
@@ -188,16 +190,16 @@ void sample_pen() {
   t->pen_state = pen;
   if (pen != t->last_pen_state) {
     t->last_pen_state = pen;
-    if (pen == 1) Tarvo_PlayClick();
-    Tarvo_CallHandler(t->pen_handler);
+    if (pen == 1) PlayClick();
+    CallHandler(t->pen_handler);
   } else if (pen == 1) {
-    Tarvo_CallHandler(t->pen_handler);
+    CallHandler(t->pen_handler);
   }
 }
 
 }  // namespace
 
-int Tarvo_MessageLoopPass(int wait_when_idle) {
+int tarvo::detail::MessageLoopPass(int wait_when_idle) {
   TarvoState* t = g_tarvo;
   for (;;) {
     bool handled = false;
@@ -211,7 +213,7 @@ int Tarvo_MessageLoopPass(int wait_when_idle) {
       }
       const plat::AcceleratorTable* table = t->accelerators;
       plat::Window* window = t->window;
-      if (Tarvo_RecordMessage(message)) {
+      if (RecordMessage(message)) {
         // the recorder's own key
       } else if (table == nullptr || window == nullptr ||
           !plat::translate_accelerator(window, *table, message)) {
@@ -223,7 +225,7 @@ int Tarvo_MessageLoopPass(int wait_when_idle) {
     if (t->window.load() != nullptr && !t->quitting) sample_pen();
     if (handled || t->quitting) return 1;
 
-    const int16_t key = Tarvo_FaceKeyPass();
+    const int16_t key = FaceKeyPass();
     ++t->idle_passes;
     t->key_latch = key;
     if (key != -1) {

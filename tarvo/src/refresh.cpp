@@ -13,7 +13,9 @@
 #include "platform/thread/stop_guard.h"
 #include "tarvo/src/state.h"
 
-bool Tarvo_SetUpSurfaces() {
+using namespace tarvo::detail;
+
+bool tarvo::detail::SetUpSurfaces() {
   TarvoState* t = g_tarvo;
   int width = 1, height = 1;
   for (const TarvoLcd& lcd : t->lcd) {
@@ -27,7 +29,7 @@ bool Tarvo_SetUpSurfaces() {
   return true;
 }
 
-void Tarvo_ReleaseSurfaces() {
+void tarvo::detail::ReleaseSurfaces() {
   TarvoState* t = g_tarvo;
   t->drawing_ready = false;
   {
@@ -40,12 +42,12 @@ void Tarvo_ReleaseSurfaces() {
   t->button.reset();
 }
 
-bool Tarvo_LockSurfaces() {
+bool tarvo::detail::LockSurfaces() {
   TarvoState* t = g_tarvo;
   return t != nullptr && t->surface_lock && t->surface_lock->acquire();
 }
 
-void Tarvo_UnlockSurfaces() { g_tarvo->surface_lock->release(); }
+void tarvo::detail::UnlockSurfaces() { g_tarvo->surface_lock->release(); }
 
 namespace {
 
@@ -58,16 +60,16 @@ void blit_locked(const TarvoBlit& b) {
 
 }  // namespace
 
-void Tarvo_Blit(const TarvoRect* dest, plat::Surface* dest_surface, const TarvoRect* source,
-                plat::Surface* source_surface, bool color_key) {
-  if (!Tarvo_LockSurfaces()) return;
+void tarvo::detail::Blit(const TarvoRect* dest, plat::Surface* dest_surface,
+                         const TarvoRect* source, plat::Surface* source_surface, bool color_key) {
+  if (!LockSurfaces()) return;
   blit_locked({dest, dest_surface, source, source_surface, uint8_t(color_key ? 1 : 0)});
-  Tarvo_UnlockSurfaces();
+  UnlockSurfaces();
 }
 
 // Sixteen slots; when the queue is full the oldest entry makes room, so at
 // most fifteen wait.
-void Tarvo_QueueBlit(const TarvoBlit& blit) {
+void tarvo::detail::QueueBlit(const TarvoBlit& blit) {
   TarvoState* t = g_tarvo;
   plat::StopGuard guard;
   std::lock_guard lock(t->blit_mutex);
@@ -76,7 +78,7 @@ void Tarvo_QueueBlit(const TarvoBlit& blit) {
   if (t->blit_head == t->blit_tail) t->blit_tail = int16_t((t->blit_tail + 1) % TARVO_BLIT_SLOTS);
 }
 
-bool Tarvo_TakeBlit(TarvoBlit& blit) {
+bool tarvo::detail::TakeBlit(TarvoBlit& blit) {
   TarvoState* t = g_tarvo;
   plat::StopGuard guard;
   std::lock_guard lock(t->blit_mutex);
@@ -86,21 +88,21 @@ bool Tarvo_TakeBlit(TarvoBlit& blit) {
   return true;
 }
 
-void Tarvo_Refresh() {
+void tarvo::detail::Refresh() {
   TarvoState* t = g_tarvo;
   if (t == nullptr || !t->drawing_ready || !t->dirty) return;
-  if (!Tarvo_LockSurfaces()) return;
+  if (!LockSurfaces()) return;
   if (!t->drawing_ready) {
-    Tarvo_UnlockSurfaces();
+    UnlockSurfaces();
     return;
   }
   ++t->refresh_starts;
   TarvoBlit queued;
-  while (Tarvo_TakeBlit(queued)) blit_locked(queued);
+  while (TakeBlit(queued)) blit_locked(queued);
   t->dirty = 0;
   for (const TarvoLcd& lcd : t->lcd) {
     if (lcd.width == 0) continue;
-    Tarvo_ConvertLcd(lcd, *t->work);
+    ConvertLcd(lcd, *t->work);
     plat::blit(*t->face, lcd.dest, *t->work, TarvoRect::of(0, 0, lcd.width, lcd.height), false);
   }
   plat::Window* window = t->window;
@@ -118,7 +120,7 @@ void Tarvo_Refresh() {
     }
   }
   ++t->refreshes;
-  Tarvo_UnlockSurfaces();
+  UnlockSurfaces();
 }
 
 TarvoSurface* Tarvo_LoadSprite(const char* name) {
@@ -137,8 +139,8 @@ void Tarvo_DrawSprite(const TarvoRect* destination, const TarvoRect* source, Tar
                       int transparent) {
   TarvoState* t = g_tarvo;
   if (t == nullptr || sprite == nullptr || destination == nullptr || source == nullptr) return;
-  if (!Tarvo_LockSurfaces()) return;
+  if (!LockSurfaces()) return;
   if (t->drawing_ready && t->face)
     plat::blit(*t->face, *destination, *sprite, *source, transparent != 0);
-  Tarvo_UnlockSurfaces();
+  UnlockSurfaces();
 }

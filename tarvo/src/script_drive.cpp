@@ -11,9 +11,6 @@
 #include <cstring>
 #include <optional>
 
-#include <QBuffer>
-#include <QImage>
-
 #include "platform/base/files.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
@@ -21,6 +18,8 @@
 #include "tarvo/src/script.h"
 #include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
+
+using namespace tarvo::detail;
 
 namespace {
 
@@ -64,16 +63,11 @@ plat::LParam point_at(plat::Point p) {
 
 // What the window shows (or a part of it), as PNG bytes: the face as last
 // presented, without refreshing anything.
-std::optional<QByteArray> capture(const TarvoRect& area) {
+std::optional<std::vector<uint8_t>> capture(const TarvoRect& area) {
   TarvoPicture picture;
-  if (!Tarvo_CaptureArea(area, picture)) return std::nullopt;
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      image.setPixel(x, y, 0xFF000000u | picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)]);
-  QByteArray png;
-  QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  if (!CaptureArea(area, picture)) return std::nullopt;
+  std::vector<uint8_t> png;
+  if (!EncodePng(picture, png)) return std::nullopt;
   return png;
 }
 
@@ -88,10 +82,10 @@ int fail(const TarvoStep& step, const std::string& what) {
 // The picture is written whole under a temporary name and put in place, so a
 // failed write (a full disk) leaves the old file as it was.
 int save_capture(const TarvoStep& step, const TarvoRect& area) {
-  const std::optional<QByteArray> png = capture(area);
+  const std::optional<std::vector<uint8_t>> png = capture(area);
   if (!png) return fail(step, "cannot write " + step.text + ": the picture could not be made");
   errno = 0;
-  if (!kit::write_file_atomic(step.text, png->constData(), size_t(png->size())))
+  if (!kit::write_file_atomic(step.text, png->data(), png->size()))
     return fail(step, "cannot write " + step.text + ": " +
                           (errno != 0 ? std::strerror(errno) : "unknown error"));
   return 0;
@@ -190,7 +184,7 @@ int perform(const TarvoStep& step, bool& done) {
     case TarvoStepKind::WaitLcd:
     case TarvoStepKind::Mask:
     case TarvoStepKind::MaskClear:
-      return Tarvo_GoldenStep(step);
+      return GoldenStep(step);
   }
   return 0;
 }
@@ -225,9 +219,9 @@ bool may_go_on(const TarvoStep& step) {
 
 // The face (or a part of it) as last presented, without refreshing anything.
 // Pixels outside the face, or before the first presentation, are black.
-bool Tarvo_CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
+bool tarvo::detail::CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
   TarvoState* t = g_tarvo;
-  if (!Tarvo_LockSurfaces()) return false;
+  if (!LockSurfaces()) return false;
   const plat::Surface& face = *t->face;
   const int pitch = face.pitch(), bytes_per_pixel = face.bits_per_pixel() / 8;
   const bool shown = t->presented.size() == size_t(pitch) * face.height();
@@ -244,25 +238,25 @@ bool Tarvo_CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
       picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] =
           plat::rgb_of(face, native) & 0xFFFFFF;
     }
-  Tarvo_UnlockSurfaces();
+  UnlockSurfaces();
   return true;
 }
 
-void Tarvo_BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms) {
+void tarvo::detail::BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms) {
   g_driver = Driver{};
   g_driver.steps = std::move(steps);
   g_driver.step_wait_ms = step_wait_ms;
 }
 
-int Tarvo_StepsThatWaitedTheBound() { return g_driver.steps_at_bound; }
+int tarvo::detail::StepsThatWaitedTheBound() { return g_driver.steps_at_bound; }
 
-int Tarvo_TakePopupChoice() {
+int tarvo::detail::TakePopupChoice() {
   const int choice = g_driver.popup_choice;
   g_driver.popup_choice = 0;
   return choice;
 }
 
-int Tarvo_DriveStep() {
+int tarvo::detail::DriveStep() {
   if (g_driver.waiting) {
     const auto left = g_driver.wait_until - Clock::now();
     if (left > Clock::duration::zero()) {
@@ -272,7 +266,7 @@ int Tarvo_DriveStep() {
     }
     g_driver.waiting = false;
   }
-  if (const int golden = Tarvo_GoldenWaiting(); golden != 0) return golden < 0 ? -1 : 0;
+  if (const int golden = GoldenWaiting(); golden != 0) return golden < 0 ? -1 : 0;
   if (g_driver.next >= g_driver.steps.size()) return 1;
   if (!may_go_on(g_driver.steps[g_driver.next])) {
     if (Clock::now() < g_driver.settle_until) {

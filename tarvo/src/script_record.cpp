@@ -21,6 +21,8 @@
 #include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -186,8 +188,8 @@ void record_shot(Clock::time_point when) {
     name = buffer;
   } while (stat((r.folder + name).c_str(), &info) == 0);  // never over an older picture
   TarvoPicture picture;
-  if (!Tarvo_CaptureArea(g_tarvo->face_rect, picture) ||
-      !Tarvo_WritePicture(r.folder + name, picture)) {
+  if (!CaptureArea(g_tarvo->face_rect, picture) ||
+      !WritePicture(r.folder + name, picture)) {
     std::fprintf(stderr, "record: cannot write %s%s\n", r.folder.c_str(), name.c_str());
     return;
   }
@@ -211,7 +213,7 @@ void record_key(const plat::Message& m, Clock::time_point when) {
     r.chars_to_skip += m.text.size();
     return;
   }
-  const char* name = Tarvo_KeyName(vk);
+  const char* name = KeyName(vk);
   std::string word;
   if (m.text.size() == 1 && std::isalnum(static_cast<unsigned char>(m.text[0])) &&
       unsigned(std::toupper(static_cast<unsigned char>(m.text[0]))) == vk) {
@@ -230,7 +232,7 @@ void record_key(const plat::Message& m, Clock::time_point when) {
 
 }  // namespace
 
-bool Tarvo_BeginRecording(const std::string& path, std::string& error) {
+bool tarvo::detail::BeginRecording(const std::string& path, std::string& error) {
   std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "w"));
   if (!file) {
     error = "cannot write the recording " + path;
@@ -245,14 +247,14 @@ bool Tarvo_BeginRecording(const std::string& path, std::string& error) {
   return true;
 }
 
-void Tarvo_EndRecording() {
+void tarvo::detail::EndRecording() {
   if (!g_recorder) return;
   flush_typed();
   write_press_as_steps();
   g_recorder.reset();
 }
 
-bool Tarvo_RecordMessage(const plat::Message& m) {
+bool tarvo::detail::RecordMessage(const plat::Message& m) {
   if (!g_recorder || g_tarvo == nullptr || m.window == nullptr || m.window != g_tarvo->window)
     return false;
   Recorder& r = *g_recorder;
@@ -318,7 +320,7 @@ bool Tarvo_RecordMessage(const plat::Message& m) {
   }
 }
 
-void Tarvo_RecordRightClick(plat::Point at, int command) {
+void tarvo::detail::RecordRightClick(plat::Point at, int command) {
   if (!g_recorder) return;
   Recorder& r = *g_recorder;
   before_action();
@@ -328,7 +330,7 @@ void Tarvo_RecordRightClick(plat::Point at, int command) {
   r.last = Clock::now();  // the time in the menu is no pause: a replay chooses at once
 }
 
-void Tarvo_RecordCommand(plat::WParam wparam) {
+void tarvo::detail::RecordCommand(plat::WParam wparam) {
   if (!g_recorder) return;
   Recorder& r = *g_recorder;
   const int id = plat::low_word(wparam);

@@ -4,7 +4,9 @@
 #include "platform/gui/window.h"
 #include "tarvo/src/state.h"
 
-void Tarvo_BuildFace() {
+using namespace tarvo::detail;
+
+void tarvo::detail::BuildFace() {
   TarvoState* t = g_tarvo;
   const int w = t->window_width, h = t->window_height;
   // An LCD that fills the window needs no face picture.
@@ -21,7 +23,7 @@ void Tarvo_BuildFace() {
 
 // The window keeps every face pixel but the transparent ones: black when the
 // face has any black pixel, otherwise the colour of its top-left corner.
-void Tarvo_BuildWindowShape() {
+void tarvo::detail::BuildWindowShape() {
   TarvoState* t = g_tarvo;
   const int w = t->window_width, h = t->window_height;
   if (w <= 0 || h <= 0) return;
@@ -45,7 +47,7 @@ void Tarvo_BuildWindowShape() {
   plat::set_window_mask(t->window, mask);
 }
 
-void Tarvo_RegisterKeys() {
+void tarvo::detail::RegisterKeys() {
   TarvoState* t = g_tarvo;
   if (t->key_decls.empty()) return;
   t->button = plat::load_bitmap_surface(t->button_name);
@@ -73,25 +75,25 @@ void Tarvo_RegisterKeys() {
         if (outside || t->button->pixel(bx, by) == black) key.shape[size_t(y) * kw + x] = 0;
       }
     t->keys.push_back(std::move(key));
-    Tarvo_DrawKey(t->keys.back());
+    DrawKey(t->keys.back());
   }
 }
 
-bool Tarvo_KeyContains(const TarvoKey& key, plat::Point p) {
+bool tarvo::detail::KeyContains(const TarvoKey& key, plat::Point p) {
   if (!key.face.contains(p)) return false;
   const int kw = key.face.width();
   return key.shape[size_t(p.y - key.face.top) * kw + (p.x - key.face.left)] != 0;
 }
 
 // Queues the key's image for the next refresh.
-void Tarvo_DrawKey(TarvoKey& key) {
+void tarvo::detail::DrawKey(TarvoKey& key) {
   TarvoState* t = g_tarvo;
   t->dirty = 1;
-  Tarvo_QueueBlit({&key.face, t->face.get(), key.pressed ? &key.down : &key.up, t->button.get(), 1});
+  QueueBlit({&key.face, t->face.get(), key.pressed ? &key.down : &key.up, t->button.get(), 1});
   if (t->period == 0) Tarvo_UpdateScreen();
 }
 
-void Tarvo_DragStart(plat::Point client_point) {
+void tarvo::detail::DragStart(plat::Point client_point) {
   TarvoState* t = g_tarvo;
   if (t->caption) return;
   t->grab = client_point;
@@ -101,7 +103,7 @@ void Tarvo_DragStart(plat::Point client_point) {
     if (key.hit.contains(client_point)) t->dragging = 0;
 }
 
-void Tarvo_DragStep() {
+void tarvo::detail::DragStep() {
   TarvoState* t = g_tarvo;
   const plat::Point cursor = plat::cursor_position();
   const int x = cursor.x - t->grab.x, y = cursor.y - t->grab.y;

@@ -6,6 +6,8 @@
 #include "platform/gui/window.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 TarvoState* g_tarvo = nullptr;
 
 namespace {
@@ -35,7 +37,7 @@ void derive_configuration() {
 
 }  // namespace
 
-bool Tarvo_StartUp() {
+bool tarvo::detail::StartUp() {
   TarvoState* t = g_tarvo;
   Tarvo_SetSpeed(50);
   Tarvo_Init();
@@ -48,7 +50,7 @@ bool Tarvo_StartUp() {
     options.client_width = t->window_width;
     options.client_height = t->window_height;
     options.style = t->caption ? plat::WindowStyle::Captioned : plat::WindowStyle::Skinned;
-    options.proc = Tarvo_WindowProc;
+    options.proc = tarvo::detail::WindowProc;
     options.icon_id = t->icon_id;
     window = plat::create_window(options);
     if (window != nullptr && t->menu_bar != 0) {
@@ -65,14 +67,14 @@ bool Tarvo_StartUp() {
   }
   t->window = window;
 
-  if (!Tarvo_SetUpSurfaces()) {
+  if (!SetUpSurfaces()) {
     plat::message_box(window, "DirectX初始化失败！", title_text(), plat::MB_ICONHAND);
     return false;
   }
-  Tarvo_BuildFace();
-  if (!t->caption && t->face_name != nullptr) Tarvo_BuildWindowShape();
+  BuildFace();
+  if (!t->caption && t->face_name != nullptr) BuildWindowShape();
   for (TarvoLcd& lcd : t->lcd)
-    if (lcd.depth != 0) Tarvo_FillDefaultColors(lcd);
+    if (lcd.depth != 0) FillDefaultColors(lcd);
 
   plat::center_window(window);
   plat::show_window(window, plat::SW_SHOWNORMAL);
@@ -80,15 +82,15 @@ bool Tarvo_StartUp() {
   t->origin_x = origin.x;
   t->origin_y = origin.y;
 
-  if (t->button_name != nullptr) Tarvo_RegisterKeys();
+  if (t->button_name != nullptr) RegisterKeys();
   t->key_decls.clear();
   t->key_decls.shrink_to_fit();
 
-  return Tarvo_StartThreads();
+  return StartThreads();
 }
 
 // WM_CLOSE: stop both threads with no drawing under way, then release everything.
-void Tarvo_ShutDown() {
+void tarvo::detail::ShutDown() {
   TarvoState* t = g_tarvo;
   t->quitting = 1;
   if (!t->surface_lock) return;  // closed already
@@ -110,8 +112,8 @@ void Tarvo_ShutDown() {
   t->rom = nullptr;
   for (uint8_t* rom : t->old_roms) delete[] rom;
   t->old_roms.clear();
-  Tarvo_StopAllTimers();
-  Tarvo_ReleaseSurfaces();
+  StopAllTimers();
+  ReleaseSurfaces();
   t->surface_lock->release();
   t->surface_lock.reset();
   plat::post_quit_message(0);

@@ -1,5 +1,5 @@
 // The library's process-wide record and the internal operations the source
-// files share. One record per run; Tarvo_RunSimulator makes a fresh one.
+// files share. One record per run; RunSimulator makes a fresh one.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -115,47 +115,51 @@ struct TarvoState {
 
 extern TarvoState* g_tarvo;
 
+namespace tarvo::detail {
+
 // ---- start-up and threads (startup.cpp, threads.cpp) ----
-bool Tarvo_StartUp();
-void Tarvo_ShutDown();
-bool Tarvo_StartThreads();
-void Tarvo_StartDeviceThread(plat::Priority priority);
-void Tarvo_CarryOutReset();
-void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler);
+bool StartUp();
+void ShutDown();
+bool StartThreads();
+void StartDeviceThread(plat::Priority priority);
+void CarryOutReset();
+void CallHandler(const std::atomic<TarvoCallback>& handler);
 // Counts a key, character or pen read when the device main makes it itself.
-void Tarvo_NoteDeviceTake();
+void NoteDeviceTake();
 
 // ---- surfaces and refresh (lcd.cpp, refresh.cpp) ----
-bool Tarvo_SetUpSurfaces();
-void Tarvo_ReleaseSurfaces();
-void Tarvo_FillDefaultColors(TarvoLcd& lcd);
-uint32_t Tarvo_PixelValue(const TarvoLcd& lcd, int x, int y);
-void Tarvo_ConvertLcd(const TarvoLcd& lcd, plat::Surface& work);
-void Tarvo_Refresh();
-void Tarvo_Blit(const TarvoRect* dest, plat::Surface* dest_surface, const TarvoRect* source,
-                plat::Surface* source_surface, bool color_key);
-void Tarvo_QueueBlit(const TarvoBlit& blit);
-bool Tarvo_TakeBlit(TarvoBlit& blit);
-bool Tarvo_LockSurfaces();
-void Tarvo_UnlockSurfaces();
+bool SetUpSurfaces();
+void ReleaseSurfaces();
+void FillDefaultColors(TarvoLcd& lcd);
+uint32_t PixelValue(const TarvoLcd& lcd, int x, int y);
+void ConvertLcd(const TarvoLcd& lcd, plat::Surface& work);
+void Refresh();
+void Blit(const TarvoRect* dest, plat::Surface* dest_surface, const TarvoRect* source,
+          plat::Surface* source_surface, bool color_key);
+void QueueBlit(const TarvoBlit& blit);
+bool TakeBlit(TarvoBlit& blit);
+bool LockSurfaces();
+void UnlockSurfaces();
 
 // ---- skin (skin.cpp) ----
-void Tarvo_BuildFace();
-void Tarvo_BuildWindowShape();
-void Tarvo_RegisterKeys();
-void Tarvo_DrawKey(TarvoKey& key);
-bool Tarvo_KeyContains(const TarvoKey& key, plat::Point face_point);
-void Tarvo_DragStart(plat::Point client_point);
-void Tarvo_DragStep();
+void BuildFace();
+void BuildWindowShape();
+void RegisterKeys();
+void DrawKey(TarvoKey& key);
+bool KeyContains(const TarvoKey& key, plat::Point face_point);
+void DragStart(plat::Point client_point);
+void DragStep();
 
 // ---- input (input.cpp) ----
-plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
-                               plat::LParam lparam);
-int Tarvo_MessageLoopPass(int wait_when_idle);
-void Tarvo_AssembleChar(uint8_t byte);
-int16_t Tarvo_FaceKeyPass();
+plat::LResult WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
+                         plat::LParam lparam);
+int MessageLoopPass(int wait_when_idle);
+void AssembleChar(uint8_t byte);
+int16_t FaceKeyPass();
 
 // ---- timers, sound (timers.cpp) ----
-void Tarvo_DispatchTimer(plat::WParam id);
-void Tarvo_StopAllTimers();
-void Tarvo_PlayClick();
+void DispatchTimer(plat::WParam id);
+void StopAllTimers();
+void PlayClick();
+
+}  // namespace tarvo::detail

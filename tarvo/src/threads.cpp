@@ -4,6 +4,8 @@
 #include "platform/gui/timers.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 void tick_body() {
@@ -12,11 +14,11 @@ void tick_body() {
     int period = t->period;
     if (period != 0) {
       t->dirty = 1;
-      Tarvo_Refresh();
+      Refresh();
       plat::sleep_for_ms(period);
     } else if (t->tick_state == 1) {
       t->dirty = 1;
-      Tarvo_Refresh();
+      Refresh();
       t->tick_state = 0;
       plat::suspend_self();
     } else {
@@ -40,7 +42,7 @@ void device_body() {
 
 }  // namespace
 
-bool Tarvo_StartThreads() {
+bool tarvo::detail::StartThreads() {
   TarvoState* t = g_tarvo;
   t->surface_lock = std::make_unique<plat::Semaphore>(1, 1);
   t->tick_state = 1;
@@ -54,7 +56,7 @@ bool Tarvo_StartThreads() {
   return true;
 }
 
-void Tarvo_StartDeviceThread(plat::Priority priority) {
+void tarvo::detail::StartDeviceThread(plat::Priority priority) {
   TarvoState* t = g_tarvo;
   t->device_state = 1;
   auto device = plat::Thread::start(device_body, priority);
@@ -78,7 +80,7 @@ void Tarvo_WaitEvent() {
   }
 }
 
-void Tarvo_NoteDeviceTake() {
+void tarvo::detail::NoteDeviceTake() {
   if (on_device_thread && g_tarvo != nullptr) ++g_tarvo->device_progress;
 }
 
@@ -106,11 +108,11 @@ void Tarvo_UpdateScreen() {
     t->tick_thread->resume();
   } else {
     t->dirty = 1;
-    Tarvo_Refresh();
+    Refresh();
   }
 }
 
-void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler) {
+void tarvo::detail::CallHandler(const std::atomic<TarvoCallback>& handler) {
   TarvoCallback call = handler;
   if (call != nullptr) call();
   Tarvo_WakeDevice();
@@ -123,7 +125,7 @@ void Tarvo_Reset() {
   for (auto& handler : t->timer_handler) handler = nullptr;
   t->key_handler = nullptr;
   t->pen_handler = nullptr;
-  Tarvo_StopAllTimers();
+  StopAllTimers();
   plat::Window* window = t->window;
   if (window != nullptr) plat::post_message(window, TARVO_MSG_RESET, 0, 0);
   if (on_device_thread) {
@@ -134,7 +136,7 @@ void Tarvo_Reset() {
 }
 
 // TARVO_MSG_RESET on the UI thread.
-void Tarvo_CarryOutReset() {
+void tarvo::detail::CarryOutReset() {
   TarvoState* t = g_tarvo;
   if (!t->reset_requested) return;
   plat::sleep_for_ms(200);
@@ -142,7 +144,7 @@ void Tarvo_CarryOutReset() {
   if (t->device_state != -1 && old != nullptr) old->stop();
   if (old != nullptr) old->join();
   t->reset_requested = 0;
-  Tarvo_StartDeviceThread(plat::Priority::Lowest);
+  StartDeviceThread(plat::Priority::Lowest);
 }
 
 void Tarvo_Exit() {

@@ -3,6 +3,8 @@
 #include "platform/gui/timers.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 void start_timer(int id, int period_ms) {
@@ -43,21 +45,21 @@ void Tarvo_StopTimer1() { stop_timer(1); }
 void Tarvo_StopTimer2() { stop_timer(2); }
 void Tarvo_StopTimer3() { stop_timer(3); }
 
-void Tarvo_StopAllTimers() {
+void tarvo::detail::StopAllTimers() {
   for (int id = 0; id < 4; ++id) stop_timer(id);
 }
 
 // WM_TIMER: the slot's handler, then a wake-up, with or without a handler.
-void Tarvo_DispatchTimer(plat::WParam id) {
+void tarvo::detail::DispatchTimer(plat::WParam id) {
   TarvoState* t = g_tarvo;
   if (id < 4) {
-    Tarvo_CallHandler(t->timer_handler[id]);
+    CallHandler(t->timer_handler[id]);
   } else {
     Tarvo_WakeDevice();
   }
 }
 
-void Tarvo_PlayClick() {
+void tarvo::detail::PlayClick() {
   TarvoState* t = g_tarvo;
   const int sound = t->click_sound;
   if (t->click_on && sound != 0) plat::play_sound(sound);

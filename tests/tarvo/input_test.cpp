@@ -4,6 +4,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // Button bitmap: key images 10 x 10; the released image of key A (at 0,0) has
@@ -152,7 +154,7 @@ TEST(TarvoChars, AssemblyTable) {
     g_tarvo = new TarvoState;
     seen.clear();
     g_tarvo->key_handler = [] { seen.push_back(Tarvo_GetChar()); };
-    for (uint8_t b : c.bytes) Tarvo_AssembleChar(b);
+    for (uint8_t b : c.bytes) AssembleChar(b);
     EXPECT_EQ(seen, c.delivered) << "first byte " << int(c.bytes[0]);
   }
 }

@@ -6,6 +6,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 TarvoLcd MakeLcd(int w, int h, int mode, int depth, uint8_t* fb) {
@@ -48,16 +50,16 @@ TEST(TarvoFrameBuffer, FormatTable) {
     uint8_t fb[64] = {};
     fb[c.byte] = c.value;
     TarvoLcd lcd = MakeLcd(c.w, c.h, c.mode, c.depth, fb);
-    EXPECT_EQ(Tarvo_PixelValue(lcd, c.x, c.y), c.expect) << c.what;
+    EXPECT_EQ(PixelValue(lcd, c.x, c.y), c.expect) << c.what;
   }
 }
 
 TEST(TarvoFrameBuffer, UnknownModesAndDepthsShowNothing) {
   uint8_t fb[16];
   std::memset(fb, 0xFF, sizeof fb);
-  EXPECT_EQ(Tarvo_PixelValue(MakeLcd(4, 4, 3, 1, fb), 0, 0), 0u);
-  EXPECT_EQ(Tarvo_PixelValue(MakeLcd(4, 4, 0, 3, fb), 0, 0), 0u);
-  EXPECT_EQ(Tarvo_PixelValue(MakeLcd(4, 4, 0, 16, fb), 0, 0), 0u);
+  EXPECT_EQ(PixelValue(MakeLcd(4, 4, 3, 1, fb), 0, 0), 0u);
+  EXPECT_EQ(PixelValue(MakeLcd(4, 4, 0, 3, fb), 0, 0), 0u);
+  EXPECT_EQ(PixelValue(MakeLcd(4, 4, 0, 16, fb), 0, 0), 0u);
 }
 
 uint8_t g_lcd2[8 * 8];
@@ -167,11 +169,11 @@ TEST(TarvoBlitQueue, SixteenQueuedGiveFifteen) {
   TarvoRect rects[16];
   for (int i = 0; i < 16; ++i) {
     rects[i] = TarvoRect::of(i, 0, 1, 1);
-    Tarvo_QueueBlit({&rects[i], nullptr, &rects[i], nullptr, 1});
+    QueueBlit({&rects[i], nullptr, &rects[i], nullptr, 1});
   }
   std::vector<int> taken;
   TarvoBlit b;
-  while (Tarvo_TakeBlit(b)) taken.push_back(b.dest->left);
+  while (TakeBlit(b)) taken.push_back(b.dest->left);
   ASSERT_EQ(taken.size(), 15u);
   EXPECT_EQ(taken.front(), 1);  // the oldest was dropped
   EXPECT_EQ(taken.back(), 15);

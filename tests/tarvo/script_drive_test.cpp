@@ -11,6 +11,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 uint8_t g_frame[2 * 16];  // 16 x 16, 1 bit, rows
@@ -48,7 +50,7 @@ TEST(TarvoStepWait, HeldPenDoesNotHoldUpTheSteps) {
                       "up 32 21\nexit\n",
                       nullptr, 100),
             0);
-  EXPECT_EQ(Tarvo_StepsThatWaitedTheBound(), 0);
+  EXPECT_EQ(StepsThatWaitedTheBound(), 0);
 }
 
 // A main that neither waits nor takes events costs the bound on each step; it
@@ -62,7 +64,7 @@ TEST(TarvoStepWait, BusyMainCostsTheBound) {
     });
   };
   ASSERT_EQ(RunScript("click 5 5\nclick 6 6\nexit\n", nullptr, 20), 0);
-  EXPECT_EQ(Tarvo_StepsThatWaitedTheBound(), 5);  // down, up, down, up, exit
+  EXPECT_EQ(StepsThatWaitedTheBound(), 5);  // down, up, down, up, exit
 }
 
 // ---- dragging a skinned window ----

@@ -25,6 +25,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // A small device: LCD 32 x 16 at 1 bit per pixel at (20, 20) with the pen
@@ -220,7 +222,7 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
     timer.start(30);
     TarvoRunOptions options;
     options.record_path = recording;
-    ASSERT_EQ(Tarvo_RunSimulator(options), 0);
+    ASSERT_EQ(RunSimulator(options), 0);
     timer.stop();
     ASSERT_EQ(next, session.size());
   }
@@ -240,7 +242,7 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
   EXPECT_EQ(CountLines("vk " + std::to_string(plat::VK_F1 + 11)), 0);
   EXPECT_EQ(CountLines("vk 65"), 1);  // 'A'
   TarvoPicture recorded;
-  ASSERT_TRUE(Tarvo_ReadPicture(TempPath("shot-001.png"), recorded));
+  ASSERT_TRUE(ReadPicture(TempPath("shot-001.png"), recorded));
 
   // The replay ends on the same screen: its expect-shot passes, and so does a
   // comparison made here.
@@ -254,7 +256,7 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
   EXPECT_EQ(CountLines("command 40010"), 1);
   EXPECT_EQ(CountLines("command 40020"), 2);
   TarvoPicture replayed;
-  ASSERT_TRUE(Tarvo_ReadPicture(TempPath("replay.png"), replayed));
+  ASSERT_TRUE(ReadPicture(TempPath("replay.png"), replayed));
   EXPECT_EQ(replayed, recorded);
   // Not an empty screen: every action left its mark on the LCD.
   int dark = 0;
@@ -311,7 +313,7 @@ TEST(TarvoRecord, WindowDragReplaysToTheSamePlace) {
   timer.start(30);
   TarvoRunOptions options;
   options.record_path = recording;
-  ASSERT_EQ(Tarvo_RunSimulator(options), 0);
+  ASSERT_EQ(RunSimulator(options), 0);
   timer.stop();
   const std::vector<std::string> recorded = LogLines();
   ASSERT_EQ(CountLines("ready"), 1);
@@ -337,7 +339,7 @@ TEST(TarvoRecord, UnwritableRecordingEndsTheRunAtOnce) {
   TarvoRunOptions options;
   options.record_path = TempPath("no_such_folder/session.txt");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Tarvo_RunSimulator(options), 1);
+  EXPECT_EQ(RunSimulator(options), 1);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write the recording"),
             std::string::npos);
 }

@@ -17,6 +17,8 @@
 #include "tests/devices/dual/rom_glyphs.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // The face point in the middle of a key.
@@ -63,8 +65,8 @@ plat::LResult SnapshotHook(TarvoWindow window, unsigned message, plat::WParam wp
     s.ups.push_back(key.up);
     s.downs.push_back(key.down);
     const int w = key.face.width(), h = key.face.height();
-    s.middle_clickable.push_back(Tarvo_KeyContains(key, {key.face.left + w / 2, key.face.top + h / 2}));
-    s.corner_clickable.push_back(Tarvo_KeyContains(key, {key.face.left, key.face.top}));
+    s.middle_clickable.push_back(KeyContains(key, {key.face.left + w / 2, key.face.top + h / 2}));
+    s.corner_clickable.push_back(KeyContains(key, {key.face.left, key.face.top}));
   }
   s.popup_menu = t.popup_menu.load() != nullptr;
   s.width = t.window_width;

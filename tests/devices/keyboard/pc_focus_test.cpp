@@ -19,6 +19,8 @@
 #include "tests/devices/keyboard/pc_support.h"
 #include "tests/support/dialog_fit.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 QDialog* OpenAboutBox() {
@@ -46,7 +48,7 @@ int RunUnscripted(const std::function<bool()>& poll) {
     if (polling && poll()) polling = false;
   });
   timer.start(2);
-  return Tarvo_RunSimulator(TarvoRunOptions{});
+  return RunSimulator(TarvoRunOptions{});
 }
 
 enum class Focus { Client, Nothing, AfterPopupEscape };

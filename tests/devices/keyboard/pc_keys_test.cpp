@@ -7,6 +7,8 @@
 #include "tarvo/src/state.h"
 #include "tests/devices/keyboard/pc_support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // The simulator's record of the last run stays until the next run starts.
@@ -100,7 +102,7 @@ TEST(PcKeys, OnlyTheEnterKeysCornerIsNotClickable) {
       {271, 363, true},  {258, 380, true},  {296, 393, true},  {285, 388, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Tarvo_KeyContains(*enter, {c.x, c.y}), c.clickable) << c.x << "," << c.y;
+    EXPECT_EQ(KeyContains(*enter, {c.x, c.y}), c.clickable) << c.x << "," << c.y;
   for (const TarvoKey& key : Described().keys)
     if (key.code != 0) {
       EXPECT_EQ(UnclickablePixels(key), 0) << "key " << key.code;
@@ -114,7 +116,7 @@ TEST(PcKeys, NoFacePixelBelongsToTwoKeys) {
       const TarvoRect& f = t.keys[a].face;
       for (int y = f.top; y < f.bottom; ++y)
         for (int x = f.left; x < f.right; ++x)
-          if (Tarvo_KeyContains(t.keys[a], {x, y}) && Tarvo_KeyContains(t.keys[b], {x, y}))
+          if (KeyContains(t.keys[a], {x, y}) && KeyContains(t.keys[b], {x, y}))
             ADD_FAILURE() << "keys " << t.keys[a].code << " and " << t.keys[b].code << " at " << x
                           << "," << y;
     }

@@ -17,6 +17,8 @@
 #include "tarvo/src/run.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 struct Removal {
@@ -74,7 +76,7 @@ TEST(TileQuickClicks, EachRightClickRemovesItsPair) {
   timer.start(4);
   // A deal known to offer a run of pairs to remove one after another.
   ::setenv("TARVO_MJ_SEED", "1", 1);
-  const int code = Tarvo_RunSimulator(TarvoRunOptions{});
+  const int code = RunSimulator(TarvoRunOptions{});
   ::unsetenv("TARVO_MJ_SEED");
   EXPECT_EQ(code, 0);
   EXPECT_GE(clicks, 3) << "the deal should offer a few pairs";
