@@ -27,7 +27,7 @@ void Bench_Main() {
   for (size_t i = 0; i < sizeof SubLcdBuffer; ++i) SubLcdBuffer[i] = uint8_t(i * 7);
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < BenchCount; ++i) {
-    g_tarvo->dirty = 1;
+    g_tarvo->shared.dirty = 1;
     Refresh();
   }
   const auto end = std::chrono::steady_clock::now();

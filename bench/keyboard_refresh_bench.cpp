@@ -24,13 +24,14 @@ int main(int argc, char** argv) {
   bool done = false;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     TarvoState* t = g_tarvo;
-    if (done || t == nullptr || t->window.load() == nullptr || !t->work) return;
+    if (done || t == nullptr || t->shared.window.load() == nullptr || !t->drawing.work) return;
     // The palette is in once colour 254 is its grey 148.
-    if (t->lcd[0].colors[254] != plat::match_color(*t->work, plat::rgb(148, 148, 148))) return;
+    if (t->desc.lcd[0].colors[254] != plat::match_color(*t->drawing.work, plat::rgb(148, 148, 148)))
+      return;
     done = true;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
-      t->dirty = 1;
+      t->shared.dirty = 1;
       Refresh();
     }
     const double ms =

@@ -29,7 +29,7 @@ void BenchMain() {
   for (size_t i = 0; i < sizeof g_fb; ++i) g_fb[i] = uint8_t(i * 13);
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < g_count; ++i) {
-    g_tarvo->dirty = 1;
+    g_tarvo->shared.dirty = 1;
     Refresh();
   }
   const auto end = std::chrono::steady_clock::now();

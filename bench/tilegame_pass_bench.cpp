@@ -38,7 +38,7 @@ void BenchMain() {
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < g_passes; ++i) {
     draw_board(game);
-    g_tarvo->dirty = 1;
+    g_tarvo->shared.dirty = 1;
     Refresh();
   }
   std::printf("draw+refresh: %d times, %.3f ms each\n", g_passes, milliseconds_since(start) / g_passes);

@@ -82,7 +82,7 @@ TARVO_READS_DEVICE_MEMORY uint32_t tarvo::detail::PixelValue(const TarvoLcd& lcd
 }
 
 void tarvo::detail::FillDefaultColors(TarvoLcd& lcd) {
-  const plat::Surface& work = *g_tarvo->work;
+  const plat::Surface& work = *g_tarvo->drawing.work;
   for (int i = 0; i < 256; ++i) {
     int grey = 255;
     switch (lcd.depth) {
@@ -100,19 +100,20 @@ namespace {
 
 void set_color(TarvoLcd& lcd, int16_t index, int red, int green, int blue) {
   TarvoState* t = g_tarvo;
-  if (t == nullptr || t->window.load() == nullptr || !t->work) return;
+  if (t == nullptr || t->shared.window.load() == nullptr || !t->drawing.work) return;
   if (index < 0 || index > 255) return;
-  store_color(lcd, index, plat::match_color(*t->work, plat::rgb(red & 255, green & 255, blue & 255)));
+  store_color(lcd, index,
+              plat::match_color(*t->drawing.work, plat::rgb(red & 255, green & 255, blue & 255)));
 }
 
 }  // namespace
 
 void Tarvo_SetLcdColor(int16_t index, int red, int green, int blue) {
-  if (g_tarvo) set_color(g_tarvo->lcd[0], index, red, green, blue);
+  if (g_tarvo) set_color(g_tarvo->desc.lcd[0], index, red, green, blue);
 }
 
 void Tarvo_SetLcd2Color(int16_t index, int red, int green, int blue) {
-  if (g_tarvo) set_color(g_tarvo->lcd[1], index, red, green, blue);
+  if (g_tarvo) set_color(g_tarvo->desc.lcd[1], index, red, green, blue);
 }
 
 // Converts the whole frame buffer into the top-left corner of the work

@@ -135,11 +135,11 @@ int tarvo::detail::RunSimulator(const TarvoRunOptions& options) {
   TarvoState* t = g_tarvo;
 
   if (!StartUp()) {
-    if (plat::Window* window = t->window) {
-      t->quitting = 1;
-      if (t->surface_lock) ShutDown();
+    if (plat::Window* window = t->shared.window) {
+      t->shared.quitting = 1;
+      if (t->drawing.surface_lock) ShutDown();
       plat::destroy_window(window);
-      t->window = nullptr;
+      t->shared.window = nullptr;
       plat::Message quit;
       while (plat::peek_message(quit, true)) {}
     }
@@ -153,19 +153,19 @@ int tarvo::detail::RunSimulator(const TarvoRunOptions& options) {
     // The gremlins come first, so that a script can look at what they left.
     std::vector<TarvoStep> all;
     if (options.gremlins)
-      AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->window_width,
-                  t->window_height);
+      AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->desc.window_width,
+                  t->desc.window_height);
     all.insert(all.end(), steps.begin(), steps.end());
     BeginGolden(options.update_golden);
     BeginDriving(std::move(all), options.step_wait_ms);
-    unsigned seen = t->idle_passes;
+    unsigned seen = t->ui.idle_passes;
     bool exiting = false;
     while (MessageLoopPass(0)) {
       // A step only after a pass has found the queue empty, so that the face
       // keys and the pen have seen the previous step.
-      if (exiting || t->quitting || t->idle_passes == seen) continue;
+      if (exiting || t->shared.quitting || t->ui.idle_passes == seen) continue;
       const int result = DriveStep();
-      seen = t->idle_passes;
+      seen = t->ui.idle_passes;
       if (result != 0) {
         failed = result < 0;
         exiting = true;
@@ -174,10 +174,10 @@ int tarvo::detail::RunSimulator(const TarvoRunOptions& options) {
     }
   }
 
-  plat::Window* window = t->window;
-  t->window = nullptr;
+  plat::Window* window = t->shared.window;
+  t->shared.window = nullptr;
   if (window != nullptr) plat::destroy_window(window);
-  return failed ? 1 : t->exit_code;
+  return failed ? 1 : t->ui.exit_code;
 }
 
 int tarvo::detail::Run(int argc, char** argv) {

@@ -46,7 +46,7 @@ struct Driver {
 Driver g_driver;
 
 void post(unsigned message, plat::WParam wparam, plat::LParam lparam) {
-  plat::post_message(g_tarvo->window, message, wparam, lparam);
+  plat::post_message(g_tarvo->shared.window, message, wparam, lparam);
 }
 
 // Puts the cursor on a face point and returns the point as the window's
@@ -54,7 +54,7 @@ void post(unsigned message, plat::WParam wparam, plat::LParam lparam) {
 // those of the window as it was at the press: dragging a skinned window moves
 // it under the cursor, and the path must not move with it.
 plat::LParam point_at(plat::Point p) {
-  const plat::Point now = plat::client_origin_on_screen(g_tarvo->window);
+  const plat::Point now = plat::client_origin_on_screen(g_tarvo->shared.window);
   const plat::Point origin = g_driver.left_held ? g_driver.origin_at_press : now;
   const plat::Point screen{origin.x + p.x, origin.y + p.y};
   plat::set_cursor_position(screen);
@@ -92,7 +92,7 @@ int save_capture(const TarvoStep& step, const TarvoRect& area) {
 }
 
 void press(plat::Point p) {
-  g_driver.origin_at_press = plat::client_origin_on_screen(g_tarvo->window);
+  g_driver.origin_at_press = plat::client_origin_on_screen(g_tarvo->shared.window);
   const plat::LParam at = point_at(p);
   g_driver.left_held = true;
   post(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, at);
@@ -168,9 +168,9 @@ int perform(const TarvoStep& step, bool& done) {
       g_driver.wait_until = Clock::now() + std::chrono::milliseconds(step.number);
       break;
     case TarvoStepKind::Shot:
-      return save_capture(step, t->face_rect);
+      return save_capture(step, t->desc.face_rect);
     case TarvoStepKind::Lcd: {
-      const TarvoLcd& lcd = t->lcd[step.number - 1];
+      const TarvoLcd& lcd = t->desc.lcd[step.number - 1];
       if (lcd.width == 0) return fail(step, "the device has no LCD " + std::to_string(step.number));
       return save_capture(step, lcd.dest);
     }
@@ -200,19 +200,20 @@ bool may_go_on(const TarvoStep& step) {
   if (!g_driver.settling) {
     g_driver.settling = true;
     g_driver.device_done = false;
-    g_driver.progress_seen = t->device_progress;
+    g_driver.progress_seen = t->shared.device_progress;
     g_driver.settle_until = Clock::now() + std::chrono::milliseconds(g_driver.step_wait_ms);
   }
   if (!g_driver.device_done) {
-    if (t->device_state == 1 && t->device_progress == g_driver.progress_seen) return false;
+    if (t->shared.device_state == 1 && t->shared.device_progress == g_driver.progress_seen)
+      return false;
     g_driver.device_done = true;
-    g_driver.refresh_target = t->refresh_starts + 1;
+    g_driver.refresh_target = t->shared.refresh_starts + 1;
   }
   const bool capture = step.kind == TarvoStepKind::Shot || step.kind == TarvoStepKind::Lcd ||
                        step.kind == TarvoStepKind::ExpectShot || step.kind == TarvoStepKind::ExpectLcd;
   if (!capture) return true;
-  if (t->period == 0) return t->tick_state != 1;
-  return int(t->refreshes - g_driver.refresh_target) >= 0;
+  if (t->shared.period == 0) return t->shared.tick_state != 1;
+  return int(t->shared.refreshes - g_driver.refresh_target) >= 0;
 }
 
 }  // namespace
@@ -222,9 +223,9 @@ bool may_go_on(const TarvoStep& step) {
 bool tarvo::detail::CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
   TarvoState* t = g_tarvo;
   if (!LockSurfaces()) return false;
-  const plat::Surface& face = *t->face;
+  const plat::Surface& face = *t->drawing.face;
   const int pitch = face.pitch(), bytes_per_pixel = face.bits_per_pixel() / 8;
-  const bool shown = t->presented.size() == size_t(pitch) * face.height();
+  const bool shown = t->drawing.presented.size() == size_t(pitch) * face.height();
   picture.width = std::max(area.width(), 1);
   picture.height = std::max(area.height(), 1);
   picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0);
@@ -233,7 +234,8 @@ bool tarvo::detail::CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
       const int fx = area.left + x, fy = area.top + y;
       if (fx < 0 || fy < 0 || fx >= face.width() || fy >= face.height()) continue;
       uint32_t native = 0;
-      std::memcpy(&native, t->presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
+      std::memcpy(&native,
+                  t->drawing.presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
                   size_t(bytes_per_pixel));
       picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] =
           plat::rgb_of(face, native) & 0xFFFFFF;

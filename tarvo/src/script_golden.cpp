@@ -38,10 +38,10 @@ int fail(const TarvoStep& step, const std::string& what) {
 bool area_of(const TarvoStep& step, TarvoRect& area, std::string& error) {
   const TarvoState* t = g_tarvo;
   if (step.kind == TarvoStepKind::ExpectShot) {
-    area = t->face_rect;
+    area = t->desc.face_rect;
     return true;
   }
-  const TarvoLcd& lcd = t->lcd[step.number - 1];
+  const TarvoLcd& lcd = t->desc.lcd[step.number - 1];
   if (lcd.width == 0) {
     error = "the device has no LCD " + std::to_string(step.number);
     return false;

@@ -188,8 +188,7 @@ void record_shot(Clock::time_point when) {
     name = buffer;
   } while (stat((r.folder + name).c_str(), &info) == 0);  // never over an older picture
   TarvoPicture picture;
-  if (!CaptureArea(g_tarvo->face_rect, picture) ||
-      !WritePicture(r.folder + name, picture)) {
+  if (!CaptureArea(g_tarvo->desc.face_rect, picture) || !WritePicture(r.folder + name, picture)) {
     std::fprintf(stderr, "record: cannot write %s%s\n", r.folder.c_str(), name.c_str());
     return;
   }
@@ -204,7 +203,7 @@ void record_key(const plat::Message& m, Clock::time_point when) {
   // A key of an accelerator is recorded as the command it gives (the window
   // procedure sees it), and types nothing.
   const unsigned modifiers = m.modifiers & (plat::MOD_SHIFT | plat::MOD_CONTROL | plat::MOD_ALT);
-  if (const plat::AcceleratorTable* table = g_tarvo->accelerators) {
+  if (const plat::AcceleratorTable* table = g_tarvo->shared.accelerators) {
     for (const plat::Accelerator& a : *table)
       if (a.virtual_key == vk && a.modifiers == modifiers) return;
   }
@@ -255,7 +254,8 @@ void tarvo::detail::EndRecording() {
 }
 
 bool tarvo::detail::RecordMessage(const plat::Message& m) {
-  if (!g_recorder || g_tarvo == nullptr || m.window == nullptr || m.window != g_tarvo->window)
+  if (!g_recorder || g_tarvo == nullptr || m.window == nullptr ||
+      m.window != g_tarvo->shared.window)
     return false;
   Recorder& r = *g_recorder;
   const Clock::time_point now = Clock::now();
@@ -264,7 +264,7 @@ bool tarvo::detail::RecordMessage(const plat::Message& m) {
   // was at the press (as a script's steps give them), so a window dragged by
   // its body replays to the same place.
   if (r.pressed && (m.message == plat::WM_MOUSEMOVE || m.message == plat::WM_LBUTTONUP)) {
-    const plat::Point origin = plat::client_origin_on_screen(g_tarvo->window);
+    const plat::Point origin = plat::client_origin_on_screen(g_tarvo->shared.window);
     at = {at.x + origin.x - r.origin_at_press.x, at.y + origin.y - r.origin_at_press.y};
   }
   switch (m.message) {
@@ -294,12 +294,13 @@ bool tarvo::detail::RecordMessage(const plat::Message& m) {
       r.pressed = true;
       r.press_written = false;
       r.press.assign(1, {at, now});
-      r.origin_at_press = plat::client_origin_on_screen(g_tarvo->window);
+      r.origin_at_press = plat::client_origin_on_screen(g_tarvo->shared.window);
       r.window_moved = false;
       return false;
     case plat::WM_MOUSEMOVE:
       if (!r.pressed || !(m.wparam & plat::MK_LBUTTON)) return false;  // hovering does nothing
-      r.window_moved |= !(plat::client_origin_on_screen(g_tarvo->window) == r.origin_at_press);
+      r.window_moved |=
+          !(plat::client_origin_on_screen(g_tarvo->shared.window) == r.origin_at_press);
       if (r.press_written) {
         pause_until(now, kShortestHeldPauseMs);
         line("move " + point_text(at));

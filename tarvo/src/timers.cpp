@@ -10,7 +10,7 @@ namespace {
 void start_timer(int id, int period_ms) {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  plat::Window* window = t->window;
+  plat::Window* window = t->shared.window;
   // A period below the system's shortest (as a negative 16-bit value would
   // be) runs at the shortest, 10 ms.
   if (period_ms < 10) period_ms = 10;
@@ -20,12 +20,12 @@ void start_timer(int id, int period_ms) {
 void stop_timer(int id) {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  plat::Window* window = t->window;
+  plat::Window* window = t->shared.window;
   if (window != nullptr) plat::kill_timer(window, id);
 }
 
 void set_handler(int id, TarvoCallback handler) {
-  if (g_tarvo) g_tarvo->timer_handler[id] = handler;
+  if (g_tarvo) g_tarvo->shared.timer_handler[id] = handler;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void tarvo::detail::StopAllTimers() {
 void tarvo::detail::DispatchTimer(plat::WParam id) {
   TarvoState* t = g_tarvo;
   if (id < 4) {
-    CallHandler(t->timer_handler[id]);
+    CallHandler(t->shared.timer_handler[id]);
   } else {
     Tarvo_WakeDevice();
   }
@@ -61,6 +61,6 @@ void tarvo::detail::DispatchTimer(plat::WParam id) {
 
 void tarvo::detail::PlayClick() {
   TarvoState* t = g_tarvo;
-  const int sound = t->click_sound;
-  if (t->click_on && sound != 0) plat::play_sound(sound);
+  const int sound = t->shared.click_sound;
+  if (t->shared.click_on && sound != 0) plat::play_sound(sound);
 }

@@ -77,22 +77,23 @@ TEST(TarvoColors, DefaultRampsAndIgnoredSetters) {
     Tarvo_SetLcdColor(3, 1, 2, 3);  // before the window: nothing
   };
   ASSERT_EQ(RunScript("exit\n"), 0);
-  const TarvoLcd& four = g_tarvo->lcd[0];
+  const TarvoLcd& four = g_tarvo->desc.lcd[0];
   for (int i = 0; i < 16; ++i) {
     const uint32_t g = uint32_t(255 - 17 * i);
     EXPECT_EQ(four.colors[i], (g << 16) | (g << 8) | g) << i;
   }
   const uint32_t two[4] = {0xFFFFFF, 0xAAAAAA, 0x555555, 0};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g_tarvo->lcd[1].colors[i], two[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g_tarvo->desc.lcd[1].colors[i], two[i]) << i;
 }
 
 // The device main sets colours at run time; indexes outside 0..255 change nothing.
 void ColourMain() {
   uint32_t before[256];
-  std::memcpy(before, g_tarvo->lcd[0].colors, sizeof before);
+  std::memcpy(before, g_tarvo->desc.lcd[0].colors, sizeof before);
   Tarvo_SetLcdColor(256, 1, 2, 3);
   Tarvo_SetLcdColor(-1, 1, 2, 3);
-  Log(std::memcmp(before, g_tarvo->lcd[0].colors, sizeof before) == 0 ? "unchanged" : "changed");
+  Log(std::memcmp(before, g_tarvo->desc.lcd[0].colors, sizeof before) == 0 ? "unchanged"
+                                                                           : "changed");
   Tarvo_SetLcdColor(1, 0x1FF, 0x80, 0x40);  // low 8 bits of each
   Tarvo_SetLcd2Color(255, 10, 20, 30);
   Log("set");
@@ -110,9 +111,9 @@ TEST(TarvoColors, SettersAtRunTime) {
   ASSERT_EQ(RunScript("wait 50\nexit\n"), 0);
   EXPECT_EQ(CountLines("unchanged"), 1);
   ASSERT_EQ(CountLines("set"), 1);
-  EXPECT_EQ(g_tarvo->lcd[0].colors[1], 0xFF8040u);
-  EXPECT_EQ(g_tarvo->lcd[1].colors[255], 0x0A141Eu);
-  EXPECT_EQ(g_tarvo->lcd[0].colors[255], 0u);
+  EXPECT_EQ(g_tarvo->desc.lcd[0].colors[1], 0xFF8040u);
+  EXPECT_EQ(g_tarvo->desc.lcd[1].colors[255], 0x0A141Eu);
+  EXPECT_EQ(g_tarvo->desc.lcd[0].colors[255], 0u);
 }
 
 TEST(TarvoLcd, ZoomedLcdCapture) {

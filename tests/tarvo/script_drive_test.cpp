@@ -100,8 +100,8 @@ TEST(TarvoWindowDrag, PathIsInFacePixelsOfTheWindowAtThePress) {
     };
     g_origin_at_press = {-1, -1};
     ASSERT_EQ(RunScript(std::string("wait 30\n") + c.steps + "wait 30\nexit\n"), 0) << c.steps;
-    EXPECT_EQ(g_tarvo->origin_x - g_origin_at_press.x, c.dx) << c.steps;
-    EXPECT_EQ(g_tarvo->origin_y - g_origin_at_press.y, c.dy) << c.steps;
+    EXPECT_EQ(g_tarvo->shared.origin_x - g_origin_at_press.x, c.dx) << c.steps;
+    EXPECT_EQ(g_tarvo->shared.origin_y - g_origin_at_press.y, c.dy) << c.steps;
   }
 }
 

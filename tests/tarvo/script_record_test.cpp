@@ -131,7 +131,7 @@ void RecordInit() {
   Tarvo_SetMain(Main);
 }
 
-QWidget* Client() { return plat::client_widget(g_tarvo->window); }
+QWidget* Client() { return plat::client_widget(g_tarvo->shared.window); }
 
 // The user's session: one action every 30 ms of the run's own message loop,
 // as input comes from a person (a step of 0 ms waits a tick).
@@ -143,12 +143,41 @@ std::vector<std::function<void()>> Session() {
   std::vector<std::function<void()>> s = {
       // The face keys look at the button between messages, as a person's
       // press and release come.
-      [=] { press({15, 75}); }, [=] { release({15, 75}); },
+      [=] {
+        press({15, 75});
+      },
+      [=] {
+        release({15, 75});
+      },
       // A stroke of close points: a drag.
-      [=] { press({22, 22}); }, [=] { move({24, 22}); }, [=] { move({26, 23}); },
-      [=] { move({28, 23}); }, [=] { move({30, 24}); }, [=] { release({30, 24}); },
+      [=] {
+        press({22, 22});
+      },
+      [=] {
+        move({24, 22});
+      },
+      [=] {
+        move({26, 23});
+      },
+      [=] {
+        move({28, 23});
+      },
+      [=] {
+        move({30, 24});
+      },
+      [=] {
+        release({30, 24});
+      },
       // A jump of 10 pixels: down, move, up.
-      [=] { press({45, 30}); }, [=] { move({35, 30}); }, [=] { release({35, 30}); },
+      [=] {
+        press({45, 30});
+      },
+      [=] {
+        move({35, 30});
+      },
+      [=] {
+        release({35, 30});
+      },
       [] { QTest::keyClick(Client(), Qt::Key_A); },
       [] { QTest::keyClick(Client(), Qt::Key_Left); },
       [] {
@@ -156,14 +185,21 @@ std::vector<std::function<void()>> Session() {
         typed.setCommitString(QString::fromUtf8("好"));
         QCoreApplication::sendEvent(Client(), &typed);
       },
-      idle, idle, idle, idle, idle,  // a pause
+      idle,
+      idle,
+      idle,
+      idle,
+      idle,  // a pause
       [] { QTest::mouseClick(Client(), Qt::RightButton, {}, QPoint(100, 5)); },
       [] { QTest::keyClick(Client(), Qt::Key_M, Qt::ControlModifier); },
       [] {
-        for (QAction* action : plat::top_level_widget(g_tarvo->window)->findChildren<QAction*>())
+        for (QAction* action :
+             plat::top_level_widget(g_tarvo->shared.window)->findChildren<QAction*>())
           if (action->text() == "&Row") action->trigger();
       },
-      idle, idle, idle,
+      idle,
+      idle,
+      idle,
       [] { QTest::keyClick(Client(), Qt::Key_F12); },
       idle,
       [] { Tarvo_Exit(); },
@@ -214,8 +250,8 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
     size_t next = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (g_tarvo == nullptr || g_tarvo->window.load() == nullptr || CountLines("ready") == 0 ||
-          next >= session.size())
+      if (g_tarvo == nullptr || g_tarvo->shared.window.load() == nullptr ||
+          CountLines("ready") == 0 || next >= session.size())
         return;
       session[next++]();
     });
@@ -295,7 +331,8 @@ TEST(TarvoRecord, WindowDragReplaysToTheSamePlace) {
   int tick = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (g_tarvo == nullptr || g_tarvo->window.load() == nullptr || CountLines("ready") == 0) return;
+    if (g_tarvo == nullptr || g_tarvo->shared.window.load() == nullptr || CountLines("ready") == 0)
+      return;
     QWidget* client = Client();
     if (tick == 0) {
       screen = client->mapToGlobal(QPoint(50, 40));

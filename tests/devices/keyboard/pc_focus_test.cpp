@@ -34,7 +34,7 @@ QDialog* OpenAboutBox() {
 
 bool Started() {
   TarvoState* t = g_tarvo;
-  return t != nullptr && t->window.load() != nullptr && t->tick_thread;
+  return t != nullptr && t->shared.window.load() != nullptr && t->ui.tick_thread;
 }
 
 // Runs the program in this process without a script, calling `poll` on the
@@ -126,7 +126,8 @@ TEST(PcQuickClicks, EachQuickClickOnAFaceKeyCounts) {
   uint8_t last = 0, before = 0;
   const int code = RunUnscripted([&]() -> bool {
     TarvoState* t = g_tarvo;
-    if (!Started() || t->lcd[0].colors[1] != plat::match_color(*t->work, plat::rgb(128, 0, 0)))
+    if (!Started() ||
+        t->desc.lcd[0].colors[1] != plat::match_color(*t->drawing.work, plat::rgb(128, 0, 0)))
       return false;
     QWidget* client = plat::client_widget(Tarvo_GetWindow());
     const uint8_t colour = ScreenBuffer[0];

@@ -47,7 +47,8 @@ TEST(TileQuickClicks, EachRightClickRemovesItsPair) {
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     TarvoState* t = g_tarvo;
-    if (t == nullptr || t->window.load() == nullptr || !t->tick_thread || state < 0) return;
+    if (t == nullptr || t->shared.window.load() == nullptr || !t->ui.tick_thread || state < 0)
+      return;
     if (state == 0) {  // a board with a removable pair: a quick click on it
       if (g_tile_game.sheet == nullptr) return;
       removal = first_removal(g_tile_game.board);
