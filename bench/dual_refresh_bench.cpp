@@ -11,6 +11,8 @@
 #include "devices/dual/mono.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 int BenchCount = 500;
@@ -25,8 +27,8 @@ void Bench_Main() {
   for (size_t i = 0; i < sizeof SubLcdBuffer; ++i) SubLcdBuffer[i] = uint8_t(i * 7);
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < BenchCount; ++i) {
-    g_tarvo->dirty = 1;
-    Tarvo_Refresh();
+    g_tarvo->shared.dirty = 1;
+    Refresh();
   }
   const auto end = std::chrono::steady_clock::now();
   const double ms = std::chrono::duration<double, std::milli>(end - start).count();

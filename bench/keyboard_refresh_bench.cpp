@@ -14,6 +14,8 @@
 #include "tarvo/src/run.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -22,14 +24,15 @@ int main(int argc, char** argv) {
   bool done = false;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     TarvoState* t = g_tarvo;
-    if (done || t == nullptr || t->window.load() == nullptr || !t->work) return;
+    if (done || t == nullptr || t->shared.window.load() == nullptr || !t->drawing.work) return;
     // The palette is in once colour 254 is its grey 148.
-    if (t->lcd[0].colors[254] != plat::match_color(*t->work, plat::rgb(148, 148, 148))) return;
+    if (t->desc.lcd[0].colors[254] != plat::match_color(*t->drawing.work, plat::rgb(148, 148, 148)))
+      return;
     done = true;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
-      t->dirty = 1;
-      Tarvo_Refresh();
+      t->shared.dirty = 1;
+      Refresh();
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -38,5 +41,5 @@ int main(int argc, char** argv) {
     Tarvo_Exit();
   });
   timer.start(5);
-  return Tarvo_RunSimulator(TarvoRunOptions{});
+  return RunSimulator(TarvoRunOptions{});
 }

@@ -14,6 +14,8 @@
 
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 uint8_t g_fb[320 * 240];
@@ -27,8 +29,8 @@ void BenchMain() {
   for (size_t i = 0; i < sizeof g_fb; ++i) g_fb[i] = uint8_t(i * 13);
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < g_count; ++i) {
-    g_tarvo->dirty = 1;
-    Tarvo_Refresh();
+    g_tarvo->shared.dirty = 1;
+    Refresh();
   }
   const auto end = std::chrono::steady_clock::now();
   const double ms = std::chrono::duration<double, std::milli>(end - start).count();

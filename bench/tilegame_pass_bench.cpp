@@ -11,6 +11,8 @@
 #include "devices/tilegame/tile_marks.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 int g_passes = 1000;
@@ -36,8 +38,8 @@ void BenchMain() {
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < g_passes; ++i) {
     draw_board(game);
-    g_tarvo->dirty = 1;
-    Tarvo_Refresh();
+    g_tarvo->shared.dirty = 1;
+    Refresh();
   }
   std::printf("draw+refresh: %d times, %.3f ms each\n", g_passes, milliseconds_since(start) / g_passes);
 

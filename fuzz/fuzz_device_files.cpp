@@ -10,6 +10,8 @@
 #include "platform/base/bmp_reader.h"
 #include "tarvo/src/rom_file.h"
 
+using namespace tarvo::detail;
+
 namespace kit::fuzz {
 namespace {
 
@@ -32,7 +34,7 @@ int fuzz_device_files(const uint8_t* data, size_t size) {
   if (!bitmap) {
     // Any regular file is read: its first bytes, then zeros.
     std::vector<uint8_t> buffer(rom_size + 1, 0xA5);
-    if (!Tarvo_ReadRomFile(path.c_str(), buffer.data(), rom_size)) std::abort();
+    if (!ReadRomFile(path.c_str(), buffer.data(), rom_size)) std::abort();
     for (unsigned i = 0; i < rom_size; ++i)
       if (buffer[i] != (i < file_size ? file[i] : 0)) std::abort();
     if (buffer[rom_size] != 0xA5) std::abort();  // nothing past the asked size

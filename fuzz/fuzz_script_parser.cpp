@@ -7,13 +7,15 @@
 #include "fuzz/fuzz_targets.h"
 #include "tarvo/src/script.h"
 
+using namespace tarvo::detail;
+
 namespace kit::fuzz {
 
 int fuzz_script_parser(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<TarvoStep> steps;
   std::string error;
-  if (!Tarvo_ParseScript(text, steps, error)) {
+  if (!ParseScript(text, steps, error)) {
     if (error.rfind("script line ", 0) != 0) std::abort();
     return 0;
   }
@@ -32,7 +34,7 @@ int fuzz_script_parser(const uint8_t* data, size_t size) {
   if (size >= 4) {
     const int width = 1 + data[0] % 64, height = 1 + data[1] % 64;
     std::vector<TarvoStep> gremlins;
-    Tarvo_AddGremlins(gremlins, data[2], data[3] % 32, width, height);
+    AddGremlins(gremlins, data[2], data[3] % 32, width, height);
     auto outside = [&](plat::Point p) { return p.x < 0 || p.y < 0 || p.x >= width || p.y >= height; };
     for (const TarvoStep& step : gremlins) {
       if (step.kind == TarvoStepKind::Drag) {

@@ -17,43 +17,45 @@ void set_lcd(TarvoLcd& lcd, int x, int y, int width, int height, int zoom, int s
   lcd.frame_buffer = frame_buffer;
 }
 
-bool before_window() { return g_tarvo != nullptr && g_tarvo->window.load() == nullptr; }
+bool before_window() { return g_tarvo != nullptr && g_tarvo->shared.window.load() == nullptr; }
 
 }  // namespace
 
 void Tarvo_SetWindow(int width, int height, int caption, const char* title) {
   if (!before_window()) return;
-  g_tarvo->window_width = width;
-  g_tarvo->window_height = height;
-  g_tarvo->caption = caption;
-  g_tarvo->title = title;
-  g_tarvo->face_rect = TarvoRect::of(0, 0, width, height);
+  g_tarvo->desc.window_width = width;
+  g_tarvo->desc.window_height = height;
+  g_tarvo->desc.caption = caption;
+  g_tarvo->desc.title = title;
+  g_tarvo->desc.face_rect = TarvoRect::of(0, 0, width, height);
 }
 
 void Tarvo_SetFaceBitmap(const char* name) {
-  if (before_window()) g_tarvo->face_name = name;
+  if (before_window()) g_tarvo->desc.face_name = name;
 }
 
 void Tarvo_SetButtonBitmap(const char* name) {
-  if (before_window()) g_tarvo->button_name = name;
+  if (before_window()) g_tarvo->desc.button_name = name;
 }
 
 void Tarvo_SetLcd(int x, int y, int width, int height, int zoom, int scan_mode, int depth,
                   uint8_t* frame_buffer) {
-  if (before_window()) set_lcd(g_tarvo->lcd[0], x, y, width, height, zoom, scan_mode, depth, frame_buffer);
+  if (before_window())
+    set_lcd(g_tarvo->desc.lcd[0], x, y, width, height, zoom, scan_mode, depth, frame_buffer);
 }
 
 void Tarvo_SetLcd2(int x, int y, int width, int height, int zoom, int scan_mode, int depth,
                    uint8_t* frame_buffer) {
-  if (before_window()) set_lcd(g_tarvo->lcd[1], x, y, width, height, zoom, scan_mode, depth, frame_buffer);
+  if (before_window())
+    set_lcd(g_tarvo->desc.lcd[1], x, y, width, height, zoom, scan_mode, depth, frame_buffer);
 }
 
 void Tarvo_SetPenArea(int x, int y, int width, int height, int zoom) {
   if (!before_window()) return;
-  g_tarvo->pen_area = TarvoRect::of(x, y, width, height);
-  g_tarvo->pen_width = width;
-  g_tarvo->pen_height = height;
-  g_tarvo->pen_zoom = zoom;
+  g_tarvo->desc.pen_area = TarvoRect::of(x, y, width, height);
+  g_tarvo->desc.pen_width = width;
+  g_tarvo->desc.pen_height = height;
+  g_tarvo->desc.pen_zoom = zoom;
 }
 
 void Tarvo_AddKey(int x, int y, int up_x, int up_y, int down_x, int down_y, int width,
@@ -61,23 +63,23 @@ void Tarvo_AddKey(int x, int y, int up_x, int up_y, int down_x, int down_y, int 
   if (!before_window()) return;
   // The table is made with room for the usual number of keys and grows by one
   // entry a call; the registration drops those beyond TARVO_MAX_KEYS.
-  if (!g_tarvo->key_table_made) {
-    g_tarvo->key_decls.reserve(TARVO_MAX_KEYS);
-    g_tarvo->key_table_made = true;
+  if (!g_tarvo->desc.key_table_made) {
+    g_tarvo->desc.key_decls.reserve(TARVO_MAX_KEYS);
+    g_tarvo->desc.key_table_made = true;
   }
-  g_tarvo->key_decls.push_back({x, y, up_x, up_y, down_x, down_y, width, height, code});
+  g_tarvo->desc.key_decls.push_back({x, y, up_x, up_y, down_x, down_y, width, height, code});
 }
 
 void Tarvo_SetClickSound(int sound_id) {
-  if (g_tarvo) g_tarvo->click_sound = sound_id & 0xFFFF;
+  if (g_tarvo) g_tarvo->shared.click_sound = sound_id & 0xFFFF;
 }
 
 void Tarvo_EnableClickSound(int16_t on) {
-  if (g_tarvo) g_tarvo->click_on = on != 0 ? 1 : 0;
+  if (g_tarvo) g_tarvo->shared.click_on = on != 0 ? 1 : 0;
 }
 
 void Tarvo_SetIcon(int icon_id) {
-  if (before_window() && icon_id != 0) g_tarvo->icon_id = icon_id & 0xFFFF;
+  if (before_window() && icon_id != 0) g_tarvo->desc.icon_id = icon_id & 0xFFFF;
 }
 
 void Tarvo_SetPopupMenu(int menu_id) {
@@ -85,36 +87,36 @@ void Tarvo_SetPopupMenu(int menu_id) {
   const plat::MenuTemplate* menu = plat::find_menu(menu_id & 0xFFFF);
   // The popup shows the menu's first submenu; a menu without one is no popup.
   if (menu != nullptr && !menu->empty() && !(*menu)[0].submenu.empty())
-    g_tarvo->popup_menu = &(*menu)[0].submenu;
+    g_tarvo->shared.popup_menu = &(*menu)[0].submenu;
 }
 
 void Tarvo_SetMenuBar(int menu_id) {
-  if (before_window() && menu_id != 0) g_tarvo->menu_bar = menu_id & 0xFFFF;
+  if (before_window() && menu_id != 0) g_tarvo->desc.menu_bar = menu_id & 0xFFFF;
 }
 
 void Tarvo_SetAccelerators(int accelerator_id) {
   if (g_tarvo == nullptr || accelerator_id == 0) return;
   const plat::AcceleratorTable* table = plat::find_accelerators(accelerator_id & 0xFFFF);
-  if (table != nullptr) g_tarvo->accelerators = table;
+  if (table != nullptr) g_tarvo->shared.accelerators = table;
 }
 
 void Tarvo_SetMessageHook(TarvoMessageHook hook) {
-  if (g_tarvo) g_tarvo->hook = hook;
+  if (g_tarvo) g_tarvo->shared.hook = hook;
 }
 
 void Tarvo_SetMain(TarvoCallback main) {
-  if (g_tarvo) g_tarvo->device_main = main;
+  if (g_tarvo) g_tarvo->shared.device_main = main;
 }
 
 void Tarvo_SetSpeed(int16_t speed) {
   if (g_tarvo == nullptr) return;
   if (speed > 99) speed = 99;
-  g_tarvo->period = speed > 0 ? 100 - speed : 0;
+  g_tarvo->shared.period = speed > 0 ? 100 - speed : 0;
   // A tick thread waiting for requests goes back to its period at once.
   int16_t suspended = 0;
-  if (g_tarvo->period != 0 && g_tarvo->tick_thread &&
-      g_tarvo->tick_state.compare_exchange_strong(suspended, 1))
-    g_tarvo->tick_thread->resume();
+  if (g_tarvo->shared.period != 0 && g_tarvo->ui.tick_thread &&
+      g_tarvo->shared.tick_state.compare_exchange_strong(suspended, 1))
+    g_tarvo->ui.tick_thread->resume();
 }
 
 TarvoInstance Tarvo_GetInstance() {
@@ -122,4 +124,4 @@ TarvoInstance Tarvo_GetInstance() {
   return &instance;
 }
 
-TarvoWindow Tarvo_GetWindow() { return g_tarvo ? g_tarvo->window.load() : nullptr; }
+TarvoWindow Tarvo_GetWindow() { return g_tarvo ? g_tarvo->shared.window.load() : nullptr; }

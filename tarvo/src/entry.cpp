@@ -1,4 +1,6 @@
 // The process entry point of every simulator program.
 #include "tarvo/src/run.h"
 
-int main(int argc, char** argv) { return Tarvo_Run(argc, argv); }
+using namespace tarvo::detail;
+
+int main(int argc, char** argv) { return Run(argc, argv); }

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdlib>
 
-bool Tarvo_PixelsDiffer(uint32_t a, uint32_t b, int tolerance) {
+using namespace tarvo::detail;
+
+bool tarvo::detail::PixelsDiffer(uint32_t a, uint32_t b, int tolerance) {
   for (int shift = 0; shift <= 16; shift += 8) {
     const int ca = int((a >> shift) & 0xFF), cb = int((b >> shift) & 0xFF);
     if (std::abs(ca - cb) > tolerance) return true;
@@ -35,9 +37,10 @@ std::vector<uint8_t> mask_map(int width, int height, const std::vector<plat::Rec
 
 }  // namespace
 
-TarvoComparison Tarvo_ComparePictures(const TarvoPicture& actual, const TarvoPicture& reference,
-                                      int tolerance, const std::vector<plat::Rect>& masks,
-                                      bool make_diff) {
+TarvoComparison tarvo::detail::ComparePictures(const TarvoPicture& actual,
+                                               const TarvoPicture& reference, int tolerance,
+                                               const std::vector<plat::Rect>& masks,
+                                               bool make_diff) {
   TarvoComparison result;
   result.same_size = actual.width == reference.width && actual.height == reference.height &&
                      actual.pixels.size() == reference.pixels.size() &&
@@ -53,7 +56,7 @@ TarvoComparison Tarvo_ComparePictures(const TarvoPicture& actual, const TarvoPic
     uint32_t shown;
     if (masked[i]) {
       shown = kTarvoDiffMasked;
-    } else if (Tarvo_PixelsDiffer(actual.pixels[i], reference.pixels[i], tolerance)) {
+    } else if (PixelsDiffer(actual.pixels[i], reference.pixels[i], tolerance)) {
       ++result.differing;
       shown = kTarvoDiffDiffering;
     } else {

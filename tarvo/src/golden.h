@@ -28,12 +28,16 @@ struct TarvoComparison {
 inline constexpr uint32_t kTarvoDiffDiffering = 0xFF0000;
 inline constexpr uint32_t kTarvoDiffMasked = 0x0000FF;
 
+namespace tarvo::detail {
+
 // Whether two pixels differ by more than `tolerance` in some channel.
-bool Tarvo_PixelsDiffer(uint32_t a, uint32_t b, int tolerance);
+bool PixelsDiffer(uint32_t a, uint32_t b, int tolerance);
 
 // Compares `actual` with `reference`. Pixels inside any of `masks` (in the
 // pictures' own coordinates) are left out. With `make_diff` the difference
 // picture is filled too.
-TarvoComparison Tarvo_ComparePictures(const TarvoPicture& actual, const TarvoPicture& reference,
-                                      int tolerance, const std::vector<plat::Rect>& masks,
-                                      bool make_diff = true);
+TarvoComparison ComparePictures(const TarvoPicture& actual, const TarvoPicture& reference,
+                                int tolerance, const std::vector<plat::Rect>& masks,
+                                bool make_diff = true);
+
+}  // namespace tarvo::detail

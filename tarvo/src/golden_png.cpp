@@ -1,9 +1,12 @@
 #include "tarvo/src/golden_png.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QSaveFile>
 
-bool Tarvo_ReadPicture(const std::string& path, TarvoPicture& picture) {
+using namespace tarvo::detail;
+
+bool tarvo::detail::ReadPicture(const std::string& path, TarvoPicture& picture) {
   QImage image;
   if (!image.load(QString::fromStdString(path))) return false;
   image = image.convertToFormat(QImage::Format_RGB32);
@@ -18,15 +21,37 @@ bool Tarvo_ReadPicture(const std::string& path, TarvoPicture& picture) {
   return true;
 }
 
-bool Tarvo_WritePicture(const std::string& path, const TarvoPicture& picture) {
+namespace {
+
+// The picture as an opaque Qt image; a null image for an empty or
+// inconsistent picture.
+QImage to_image(const TarvoPicture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != size_t(picture.width) * size_t(picture.height))
-    return false;
+    return {};
   QImage image(picture.width, picture.height, QImage::Format_RGB32);
   for (int y = 0; y < picture.height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < picture.width; ++x) row[x] = 0xFF000000u | picture.at(x, y);
   }
+  return image;
+}
+
+}  // namespace
+
+bool tarvo::detail::EncodePng(const TarvoPicture& picture, std::vector<uint8_t>& png) {
+  const QImage image = to_image(picture);
+  if (image.isNull()) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+  png.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+bool tarvo::detail::WritePicture(const std::string& path, const TarvoPicture& picture) {
+  const QImage image = to_image(picture);
+  if (image.isNull()) return false;
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (!image.save(&file, "PNG")) {

@@ -7,131 +7,133 @@
 #include "tarvo/src/script_record.h"
 #include "tarvo/src/state.h"
 
-plat::LResult Tarvo_WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
-                               plat::LParam lparam) {
+using namespace tarvo::detail;
+
+plat::LResult tarvo::detail::WindowProc(plat::Window* window, unsigned message, plat::WParam wparam,
+                                        plat::LParam lparam) {
   TarvoState* t = g_tarvo;
   switch (message) {
     case plat::WM_MOVE:
     case plat::WM_SIZE:
     case plat::WM_PAINT:
-      if (t->caption && !t->quitting) Tarvo_UpdateScreen();
+      if (t->desc.caption && !t->shared.quitting) Tarvo_UpdateScreen();
       break;
     case plat::WM_CLOSE:
-      Tarvo_ShutDown();
+      ShutDown();
       return 0;
     case plat::WM_KEYDOWN:
-      Tarvo_CallHandler(t->key_handler);
+      CallHandler(t->shared.key_handler);
       break;
     case plat::WM_CHAR:
-      Tarvo_AssembleChar(uint8_t(wparam & 0xFF));
+      AssembleChar(uint8_t(wparam & 0xFF));
       break;
     case plat::WM_TIMER:
-      Tarvo_DispatchTimer(wparam);
+      DispatchTimer(wparam);
       break;
     case plat::WM_MOUSEMOVE:
     case plat::WM_LBUTTONUP:
-      t->left_button = int(wparam & plat::MK_LBUTTON);
+      t->ui.left_button = int(wparam & plat::MK_LBUTTON);
       break;
     case plat::WM_LBUTTONDOWN:
-      if (!t->caption) Tarvo_DragStart({plat::x_of(lparam), plat::y_of(lparam)});
-      t->left_button = int(wparam & plat::MK_LBUTTON);
+      if (!t->desc.caption) DragStart({plat::x_of(lparam), plat::y_of(lparam)});
+      t->ui.left_button = int(wparam & plat::MK_LBUTTON);
       break;
     case plat::WM_RBUTTONUP: {
       int chosen = 0;
-      if (const std::vector<plat::MenuItem>* popup = t->popup_menu) {
+      if (const std::vector<plat::MenuItem>* popup = t->shared.popup_menu) {
         const plat::Point origin = plat::client_origin_on_screen(window);
         chosen = plat::track_popup_menu(window, *popup,
                                         {plat::x_of(lparam) + origin.x, plat::y_of(lparam) + origin.y});
       }
-      Tarvo_RecordRightClick({plat::x_of(lparam), plat::y_of(lparam)}, chosen);
+      RecordRightClick({plat::x_of(lparam), plat::y_of(lparam)}, chosen);
       break;
     }
     case plat::WM_COMMAND:
-      Tarvo_RecordCommand(wparam);
+      RecordCommand(wparam);
       break;
     case TARVO_MSG_RESET:
-      Tarvo_CarryOutReset();
+      CarryOutReset();
       break;
     default:
       break;
   }
-  if (TarvoMessageHook hook = t->hook) hook(window, message, wparam, lparam);
+  if (TarvoMessageHook hook = t->shared.hook) hook(window, message, wparam, lparam);
   return plat::default_window_proc(window, message, wparam, lparam);
 }
 
 // One PC character byte. Escape swallows itself and the byte after it; a
 // GB2312 character arrives as two bytes and is latched as lead + 256 x trail;
 // carriage return is delivered as line feed.
-void Tarvo_AssembleChar(uint8_t b) {
+void tarvo::detail::AssembleChar(uint8_t b) {
   TarvoState* t = g_tarvo;
   int16_t c = int16_t(int8_t(b));
-  t->char_latch = c;
+  t->shared.char_latch = c;
   if (c == 13) {
     c = 10;
-    t->char_latch = 10;
+    t->shared.char_latch = 10;
   }
-  if (!t->lead_pending && c == 27) {
-    t->lead_pending = true;
-    t->lead_byte = b;
-    t->char_latch = -1;
+  if (!t->ui.lead_pending && c == 27) {
+    t->ui.lead_pending = true;
+    t->ui.lead_byte = b;
+    t->shared.char_latch = -1;
     return;
   }
-  if (c < 0 || t->lead_pending) {
-    if (!t->lead_pending) {
-      t->lead_pending = true;
-      t->lead_byte = b;
-      t->char_latch = -1;
+  if (c < 0 || t->ui.lead_pending) {
+    if (!t->ui.lead_pending) {
+      t->ui.lead_pending = true;
+      t->ui.lead_byte = b;
+      t->shared.char_latch = -1;
       return;
     }
-    const uint8_t lead = t->lead_byte;
+    const uint8_t lead = t->ui.lead_byte;
     const bool lead_ok = (lead >= 0xA0 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7);
     const bool trail_ok = b >= 0xA1 && b <= 0xFE;
-    t->char_latch = lead_ok && trail_ok ? int16_t(uint16_t(lead + 256 * b)) : int16_t(-1);
+    t->shared.char_latch = lead_ok && trail_ok ? int16_t(uint16_t(lead + 256 * b)) : int16_t(-1);
   }
-  t->lead_pending = false;
-  if (t->char_latch == -1) return;
-  Tarvo_CallHandler(t->key_handler);
+  t->ui.lead_pending = false;
+  if (t->shared.char_latch == -1) return;
+  CallHandler(t->shared.key_handler);
 }
 
 // The face keys, on a pass with an empty queue: a key is reported once, on
 // release, when the button goes up over the key it went down on.
-int16_t Tarvo_FaceKeyPass() {
+int16_t tarvo::detail::FaceKeyPass() {
   TarvoState* t = g_tarvo;
-  if (!t->button || t->keys.empty()) return -1;
+  if (!t->drawing.button || t->ui.keys.empty()) return -1;
   // Latched by the layer: a click whose press and release came in one batch
   // is down on this pass and up on the next, so the key still counts.
-  const int s = plat::poll_mouse_button(t->window, plat::MouseButton::Left) ? 1 : 0;
-  const plat::Point p = t->cursor_on_face;
-  if (s != t->last_left) {
-    t->last_left = s;
+  const int s = plat::poll_mouse_button(t->shared.window, plat::MouseButton::Left) ? 1 : 0;
+  const plat::Point p = t->ui.cursor_on_face;
+  if (s != t->ui.last_left) {
+    t->ui.last_left = s;
     if (s) {  // press
-      t->current_key = nullptr;
-      for (TarvoKey& key : t->keys) {
-        if (Tarvo_KeyContains(key, p)) {
-          t->current_key = &key;
+      t->ui.current_key = nullptr;
+      for (TarvoKey& key : t->ui.keys) {
+        if (KeyContains(key, p)) {
+          t->ui.current_key = &key;
           key.pressed = 1;
-          Tarvo_DrawKey(key);
-          Tarvo_PlayClick();
+          DrawKey(key);
+          PlayClick();
           break;
         }
       }
       return -1;
     }
     // release
-    TarvoKey* key = t->current_key;
+    TarvoKey* key = t->ui.current_key;
     if (key == nullptr) return -1;
-    const int16_t result = Tarvo_KeyContains(*key, p) ? int16_t(key->code) : int16_t(-1);
+    const int16_t result = KeyContains(*key, p) ? int16_t(key->code) : int16_t(-1);
     key->pressed = 0;
-    Tarvo_DrawKey(*key);
-    t->current_key = nullptr;
+    DrawKey(*key);
+    t->ui.current_key = nullptr;
     return result;
   }
-  if (s && t->current_key != nullptr) {  // hold
-    TarvoKey& key = *t->current_key;
-    const bool inside = Tarvo_KeyContains(key, p);
+  if (s && t->ui.current_key != nullptr) {  // hold
+    TarvoKey& key = *t->ui.current_key;
+    const bool inside = KeyContains(key, p);
     if (inside != (key.pressed != 0)) {
       key.pressed = inside ? 1 : 0;
-      Tarvo_DrawKey(key);
+      DrawKey(key);
     }
   }
   return -1;
@@ -139,30 +141,30 @@ int16_t Tarvo_FaceKeyPass() {
 
 int16_t Tarvo_GetKey() {
   if (g_tarvo == nullptr) return -1;
-  Tarvo_NoteDeviceTake();
-  return g_tarvo->key_latch.exchange(-1);
+  NoteDeviceTake();
+  return g_tarvo->shared.key_latch.exchange(-1);
 }
 
 int16_t Tarvo_GetChar() {
   if (g_tarvo == nullptr) return -1;
-  Tarvo_NoteDeviceTake();
-  return g_tarvo->char_latch.exchange(-1);
+  NoteDeviceTake();
+  return g_tarvo->shared.char_latch.exchange(-1);
 }
 
 void Tarvo_GetPen(int16_t* state, int16_t* x, int16_t* y) {
   if (g_tarvo == nullptr) return;
-  Tarvo_NoteDeviceTake();
-  if (state) *state = g_tarvo->pen_state;
-  if (x) *x = g_tarvo->pen_x;
-  if (y) *y = g_tarvo->pen_y;
+  NoteDeviceTake();
+  if (state) *state = g_tarvo->shared.pen_state;
+  if (x) *x = g_tarvo->shared.pen_x;
+  if (y) *y = g_tarvo->shared.pen_y;
 }
 
 void Tarvo_SetKeyHandler(TarvoCallback handler) {
-  if (g_tarvo) g_tarvo->key_handler = handler;
+  if (g_tarvo) g_tarvo->shared.key_handler = handler;
 }
 
 void Tarvo_SetPenHandler(TarvoCallback handler) {
-  if (g_tarvo) g_tarvo->pen_handler = handler;
+  if (g_tarvo) g_tarvo->shared.pen_handler = handler;
 }
 
 namespace {
@@ -171,47 +173,47 @@ namespace {
 void sample_pen() {
   TarvoState* t = g_tarvo;
   const plat::Point cursor = plat::cursor_position();
-  int16_t pen = int16_t(t->left_button ? 1 : 0);
-  if (t->left_button && !t->caption && t->dragging) Tarvo_DragStep();
-  const plat::Point origin = plat::client_origin_on_screen(t->window);
-  t->origin_x = origin.x;
-  t->origin_y = origin.y;
-  t->cursor_on_face = {cursor.x - origin.x, cursor.y - origin.y};
-  const int px = t->cursor_on_face.x - t->pen_area.left;
-  const int py = t->cursor_on_face.y - t->pen_area.top;
-  if (px < 0 || py < 0 || px >= t->pen_width || py >= t->pen_height) {
+  int16_t pen = int16_t(t->ui.left_button ? 1 : 0);
+  if (t->ui.left_button && !t->desc.caption && t->ui.dragging) DragStep();
+  const plat::Point origin = plat::client_origin_on_screen(t->shared.window);
+  t->shared.origin_x = origin.x;
+  t->shared.origin_y = origin.y;
+  t->ui.cursor_on_face = {cursor.x - origin.x, cursor.y - origin.y};
+  const int px = t->ui.cursor_on_face.x - t->desc.pen_area.left;
+  const int py = t->ui.cursor_on_face.y - t->desc.pen_area.top;
+  if (px < 0 || py < 0 || px >= t->desc.pen_width || py >= t->desc.pen_height) {
     pen = 0;
   } else if (pen == 1) {
-    t->pen_x = int16_t(t->pen_zoom ? px / 2 : px);
-    t->pen_y = int16_t(t->pen_zoom ? py / 2 : py);
+    t->shared.pen_x = int16_t(t->desc.pen_zoom ? px / 2 : px);
+    t->shared.pen_y = int16_t(t->desc.pen_zoom ? py / 2 : py);
   }
-  t->pen_state = pen;
-  if (pen != t->last_pen_state) {
-    t->last_pen_state = pen;
-    if (pen == 1) Tarvo_PlayClick();
-    Tarvo_CallHandler(t->pen_handler);
+  t->shared.pen_state = pen;
+  if (pen != t->ui.last_pen_state) {
+    t->ui.last_pen_state = pen;
+    if (pen == 1) PlayClick();
+    CallHandler(t->shared.pen_handler);
   } else if (pen == 1) {
-    Tarvo_CallHandler(t->pen_handler);
+    CallHandler(t->shared.pen_handler);
   }
 }
 
 }  // namespace
 
-int Tarvo_MessageLoopPass(int wait_when_idle) {
+int tarvo::detail::MessageLoopPass(int wait_when_idle) {
   TarvoState* t = g_tarvo;
   for (;;) {
     bool handled = false;
     plat::Message message;
     if (plat::peek_message(message, false)) {
       if (!plat::get_message(message)) {
-        t->quitting = 1;
-        t->exit_code = int(message.wparam);
+        t->shared.quitting = 1;
+        t->ui.exit_code = int(message.wparam);
         Tarvo_WakeDevice();
         return 0;
       }
-      const plat::AcceleratorTable* table = t->accelerators;
-      plat::Window* window = t->window;
-      if (Tarvo_RecordMessage(message)) {
+      const plat::AcceleratorTable* table = t->shared.accelerators;
+      plat::Window* window = t->shared.window;
+      if (RecordMessage(message)) {
         // the recorder's own key
       } else if (table == nullptr || window == nullptr ||
           !plat::translate_accelerator(window, *table, message)) {
@@ -220,17 +222,17 @@ int Tarvo_MessageLoopPass(int wait_when_idle) {
       }
       handled = true;
     }
-    if (t->window.load() != nullptr && !t->quitting) sample_pen();
-    if (handled || t->quitting) return 1;
+    if (t->shared.window.load() != nullptr && !t->shared.quitting) sample_pen();
+    if (handled || t->shared.quitting) return 1;
 
-    const int16_t key = Tarvo_FaceKeyPass();
-    ++t->idle_passes;
-    t->key_latch = key;
+    const int16_t key = FaceKeyPass();
+    ++t->ui.idle_passes;
+    t->shared.key_latch = key;
     if (key != -1) {
-      TarvoCallback handler = t->key_handler;
+      TarvoCallback handler = t->shared.key_handler;
       if (handler != nullptr) {
         handler();
-        t->key_latch = -1;
+        t->shared.key_latch = -1;
       }
       Tarvo_WakeDevice();
       return 1;

@@ -12,6 +12,8 @@
 
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 // The device program draws into its frame buffer while the tick thread shows
 // it, as the device's display controller reads its RAM: a frame caught
 // mid-drawing is shown whole on the next tick. Device code writes that memory
@@ -69,7 +71,7 @@ void buffer_size(const TarvoLcd& lcd, int& w, int& h) {
 
 }  // namespace
 
-TARVO_READS_DEVICE_MEMORY uint32_t Tarvo_PixelValue(const TarvoLcd& lcd, int x, int y) {
+TARVO_READS_DEVICE_MEMORY uint32_t tarvo::detail::PixelValue(const TarvoLcd& lcd, int x, int y) {
   int w, h;
   buffer_size(lcd, w, h);
   size_t byte;
@@ -79,8 +81,8 @@ TARVO_READS_DEVICE_MEMORY uint32_t Tarvo_PixelValue(const TarvoLcd& lcd, int x, 
   return (lcd.frame_buffer[byte] >> (8 - d * (index + 1))) & ((1u << d) - 1);
 }
 
-void Tarvo_FillDefaultColors(TarvoLcd& lcd) {
-  const plat::Surface& work = *g_tarvo->work;
+void tarvo::detail::FillDefaultColors(TarvoLcd& lcd) {
+  const plat::Surface& work = *g_tarvo->drawing.work;
   for (int i = 0; i < 256; ++i) {
     int grey = 255;
     switch (lcd.depth) {
@@ -98,25 +100,26 @@ namespace {
 
 void set_color(TarvoLcd& lcd, int16_t index, int red, int green, int blue) {
   TarvoState* t = g_tarvo;
-  if (t == nullptr || t->window.load() == nullptr || !t->work) return;
+  if (t == nullptr || t->shared.window.load() == nullptr || !t->drawing.work) return;
   if (index < 0 || index > 255) return;
-  store_color(lcd, index, plat::match_color(*t->work, plat::rgb(red & 255, green & 255, blue & 255)));
+  store_color(lcd, index,
+              plat::match_color(*t->drawing.work, plat::rgb(red & 255, green & 255, blue & 255)));
 }
 
 }  // namespace
 
 void Tarvo_SetLcdColor(int16_t index, int red, int green, int blue) {
-  if (g_tarvo) set_color(g_tarvo->lcd[0], index, red, green, blue);
+  if (g_tarvo) set_color(g_tarvo->desc.lcd[0], index, red, green, blue);
 }
 
 void Tarvo_SetLcd2Color(int16_t index, int red, int green, int blue) {
-  if (g_tarvo) set_color(g_tarvo->lcd[1], index, red, green, blue);
+  if (g_tarvo) set_color(g_tarvo->desc.lcd[1], index, red, green, blue);
 }
 
 // Converts the whole frame buffer into the top-left corner of the work
 // surface, each pixel through the colour table, 2 x 2 when zoomed. The caller
 // holds the surface lock.
-TARVO_READS_DEVICE_MEMORY void Tarvo_ConvertLcd(const TarvoLcd& lcd, plat::Surface& work) {
+TARVO_READS_DEVICE_MEMORY void tarvo::detail::ConvertLcd(const TarvoLcd& lcd, plat::Surface& work) {
   int w, h;
   buffer_size(lcd, w, h);
   if (lcd.frame_buffer == nullptr || w <= 0 || h <= 0) return;

@@ -13,39 +13,41 @@
 #include "platform/thread/stop_guard.h"
 #include "tarvo/src/state.h"
 
-bool Tarvo_SetUpSurfaces() {
+using namespace tarvo::detail;
+
+bool tarvo::detail::SetUpSurfaces() {
   TarvoState* t = g_tarvo;
   int width = 1, height = 1;
-  for (const TarvoLcd& lcd : t->lcd) {
+  for (const TarvoLcd& lcd : t->desc.lcd) {
     if (lcd.width == 0) continue;
     width = std::max(width, lcd.width);
     height = std::max(height, lcd.height);
   }
-  t->work = std::make_unique<plat::Surface>(width, height);
-  t->work->set_color_key(plat::match_color(*t->work, 0));
-  t->drawing_ready = true;
+  t->drawing.work = std::make_unique<plat::Surface>(width, height);
+  t->drawing.work->set_color_key(plat::match_color(*t->drawing.work, 0));
+  t->drawing.drawing_ready = true;
   return true;
 }
 
-void Tarvo_ReleaseSurfaces() {
+void tarvo::detail::ReleaseSurfaces() {
   TarvoState* t = g_tarvo;
-  t->drawing_ready = false;
+  t->drawing.drawing_ready = false;
   {
     plat::StopGuard guard;
-    std::lock_guard lock(t->sprites_mutex);
-    t->sprites.clear();
+    std::lock_guard lock(t->drawing.sprites_mutex);
+    t->drawing.sprites.clear();
   }
-  t->work.reset();
-  t->face.reset();
-  t->button.reset();
+  t->drawing.work.reset();
+  t->drawing.face.reset();
+  t->drawing.button.reset();
 }
 
-bool Tarvo_LockSurfaces() {
+bool tarvo::detail::LockSurfaces() {
   TarvoState* t = g_tarvo;
-  return t != nullptr && t->surface_lock && t->surface_lock->acquire();
+  return t != nullptr && t->drawing.surface_lock && t->drawing.surface_lock->acquire();
 }
 
-void Tarvo_UnlockSurfaces() { g_tarvo->surface_lock->release(); }
+void tarvo::detail::UnlockSurfaces() { g_tarvo->drawing.surface_lock->release(); }
 
 namespace {
 
@@ -58,87 +60,90 @@ void blit_locked(const TarvoBlit& b) {
 
 }  // namespace
 
-void Tarvo_Blit(const TarvoRect* dest, plat::Surface* dest_surface, const TarvoRect* source,
-                plat::Surface* source_surface, bool color_key) {
-  if (!Tarvo_LockSurfaces()) return;
+void tarvo::detail::Blit(const TarvoRect* dest, plat::Surface* dest_surface,
+                         const TarvoRect* source, plat::Surface* source_surface, bool color_key) {
+  if (!LockSurfaces()) return;
   blit_locked({dest, dest_surface, source, source_surface, uint8_t(color_key ? 1 : 0)});
-  Tarvo_UnlockSurfaces();
+  UnlockSurfaces();
 }
 
 // Sixteen slots; when the queue is full the oldest entry makes room, so at
 // most fifteen wait.
-void Tarvo_QueueBlit(const TarvoBlit& blit) {
+void tarvo::detail::QueueBlit(const TarvoBlit& blit) {
   TarvoState* t = g_tarvo;
   plat::StopGuard guard;
-  std::lock_guard lock(t->blit_mutex);
-  t->blits[t->blit_head] = blit;
-  t->blit_head = int16_t((t->blit_head + 1) % TARVO_BLIT_SLOTS);
-  if (t->blit_head == t->blit_tail) t->blit_tail = int16_t((t->blit_tail + 1) % TARVO_BLIT_SLOTS);
+  std::lock_guard lock(t->drawing.blit_mutex);
+  t->drawing.blits[t->drawing.blit_head] = blit;
+  t->drawing.blit_head = int16_t((t->drawing.blit_head + 1) % TARVO_BLIT_SLOTS);
+  if (t->drawing.blit_head == t->drawing.blit_tail)
+    t->drawing.blit_tail = int16_t((t->drawing.blit_tail + 1) % TARVO_BLIT_SLOTS);
 }
 
-bool Tarvo_TakeBlit(TarvoBlit& blit) {
+bool tarvo::detail::TakeBlit(TarvoBlit& blit) {
   TarvoState* t = g_tarvo;
   plat::StopGuard guard;
-  std::lock_guard lock(t->blit_mutex);
-  if (t->blit_tail == t->blit_head) return false;
-  blit = t->blits[t->blit_tail];
-  t->blit_tail = int16_t((t->blit_tail + 1) % TARVO_BLIT_SLOTS);
+  std::lock_guard lock(t->drawing.blit_mutex);
+  if (t->drawing.blit_tail == t->drawing.blit_head) return false;
+  blit = t->drawing.blits[t->drawing.blit_tail];
+  t->drawing.blit_tail = int16_t((t->drawing.blit_tail + 1) % TARVO_BLIT_SLOTS);
   return true;
 }
 
-void Tarvo_Refresh() {
+void tarvo::detail::Refresh() {
   TarvoState* t = g_tarvo;
-  if (t == nullptr || !t->drawing_ready || !t->dirty) return;
-  if (!Tarvo_LockSurfaces()) return;
-  if (!t->drawing_ready) {
-    Tarvo_UnlockSurfaces();
+  if (t == nullptr || !t->drawing.drawing_ready || !t->shared.dirty) return;
+  if (!LockSurfaces()) return;
+  if (!t->drawing.drawing_ready) {
+    UnlockSurfaces();
     return;
   }
-  ++t->refresh_starts;
+  ++t->shared.refresh_starts;
   TarvoBlit queued;
-  while (Tarvo_TakeBlit(queued)) blit_locked(queued);
-  t->dirty = 0;
-  for (const TarvoLcd& lcd : t->lcd) {
+  while (TakeBlit(queued)) blit_locked(queued);
+  t->shared.dirty = 0;
+  for (const TarvoLcd& lcd : t->desc.lcd) {
     if (lcd.width == 0) continue;
-    Tarvo_ConvertLcd(lcd, *t->work);
-    plat::blit(*t->face, lcd.dest, *t->work, TarvoRect::of(0, 0, lcd.width, lcd.height), false);
+    ConvertLcd(lcd, *t->drawing.work);
+    plat::blit(*t->drawing.face, lcd.dest, *t->drawing.work,
+               TarvoRect::of(0, 0, lcd.width, lcd.height), false);
   }
-  plat::Window* window = t->window;
+  plat::Window* window = t->shared.window;
   if (window != nullptr) {
     plat::Point origin = plat::client_origin_on_screen(window);
-    t->origin_x = origin.x;
-    t->origin_y = origin.y;
+    t->shared.origin_x = origin.x;
+    t->shared.origin_y = origin.y;
     // The window keeps showing the last picture it was given, so an unchanged
     // face needs no new one: an idle simulator then costs almost nothing.
-    const plat::Surface& face = *t->face;
+    const plat::Surface& face = *t->drawing.face;
     const size_t size = size_t(face.pitch()) * face.height();
-    if (t->presented.size() != size || std::memcmp(t->presented.data(), face.bits(), size) != 0) {
-      t->presented.assign(face.bits(), face.bits() + size);
-      plat::present(window, face, t->face_rect, plat::Point{0, 0});
+    if (t->drawing.presented.size() != size ||
+        std::memcmp(t->drawing.presented.data(), face.bits(), size) != 0) {
+      t->drawing.presented.assign(face.bits(), face.bits() + size);
+      plat::present(window, face, t->desc.face_rect, plat::Point{0, 0});
     }
   }
-  ++t->refreshes;
-  Tarvo_UnlockSurfaces();
+  ++t->shared.refreshes;
+  UnlockSurfaces();
 }
 
 TarvoSurface* Tarvo_LoadSprite(const char* name) {
   TarvoState* t = g_tarvo;
-  if (t == nullptr || name == nullptr || !t->drawing_ready) return nullptr;
+  if (t == nullptr || name == nullptr || !t->drawing.drawing_ready) return nullptr;
   std::unique_ptr<plat::Surface> sprite = plat::load_bitmap_surface(name);
   if (!sprite) return nullptr;
   sprite->set_color_key(plat::match_color(*sprite, 0));
   plat::StopGuard guard;
-  std::lock_guard lock(t->sprites_mutex);
-  t->sprites.push_back(std::move(sprite));
-  return t->sprites.back().get();
+  std::lock_guard lock(t->drawing.sprites_mutex);
+  t->drawing.sprites.push_back(std::move(sprite));
+  return t->drawing.sprites.back().get();
 }
 
 void Tarvo_DrawSprite(const TarvoRect* destination, const TarvoRect* source, TarvoSurface* sprite,
                       int transparent) {
   TarvoState* t = g_tarvo;
   if (t == nullptr || sprite == nullptr || destination == nullptr || source == nullptr) return;
-  if (!Tarvo_LockSurfaces()) return;
-  if (t->drawing_ready && t->face)
-    plat::blit(*t->face, *destination, *sprite, *source, transparent != 0);
-  Tarvo_UnlockSurfaces();
+  if (!LockSurfaces()) return;
+  if (t->drawing.drawing_ready && t->drawing.face)
+    plat::blit(*t->drawing.face, *destination, *sprite, *source, transparent != 0);
+  UnlockSurfaces();
 }

@@ -10,6 +10,8 @@
 
 #include "platform/base/files.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // Opens without blocking (a FIFO would wait for a writer) and keeps only a
@@ -55,7 +57,7 @@ int open_rom(const char* name) {
 
 }  // namespace
 
-bool Tarvo_ReadRomFile(const char* name, uint8_t* buffer, unsigned size) {
+bool tarvo::detail::ReadRomFile(const char* name, uint8_t* buffer, unsigned size) {
   std::memset(buffer, 0, size);
   if (name == nullptr || *name == 0) return false;
   const int fd = open_rom(name);

@@ -15,7 +15,10 @@
 #include "tarvo/src/script_record.h"
 #include "tarvo/src/state.h"
 
-bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error) {
+using namespace tarvo::detail;
+
+bool tarvo::detail::ParseOptions(int argc, char** argv, TarvoRunOptions& options,
+                                 std::string& error) {
   if (const char* script = std::getenv("TARVO_SCRIPT"); script != nullptr && *script != 0)
     options.script_path = script;
   if (const char* update = std::getenv("TARVO_UPDATE_GOLDEN"); update != nullptr && *update != 0 &&
@@ -89,7 +92,7 @@ void install_unattended_responders(plat::ScopedResponders& responders) {
     return plat::IDOK;
   });
   responders.popup_menu([](const std::vector<plat::MenuItem>&, plat::Point) {
-    return Tarvo_TakePopupChoice();
+    return TakePopupChoice();
   });
 }
 
@@ -99,7 +102,7 @@ bool driven(const TarvoRunOptions& options) {
 
 }  // namespace
 
-int Tarvo_RunSimulator(const TarvoRunOptions& options) {
+int tarvo::detail::RunSimulator(const TarvoRunOptions& options) {
   std::vector<TarvoStep> steps;
   if (!options.script_path.empty()) {
     auto bytes = kit::read_file(options.script_path, 16u << 20);
@@ -108,20 +111,20 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
       return 1;
     }
     std::string error;
-    if (!Tarvo_ParseScript(std::string(bytes->begin(), bytes->end()), steps, error)) {
+    if (!ParseScript(std::string(bytes->begin(), bytes->end()), steps, error)) {
       std::fprintf(stderr, "%s: %s\n", options.script_path.c_str(), error.c_str());
       return 1;
     }
   }
 
   if (std::string error;
-      !options.record_path.empty() && !Tarvo_BeginRecording(options.record_path, error)) {
+      !options.record_path.empty() && !BeginRecording(options.record_path, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   // Whatever way the run ends, what is pending of a recording is written.
   struct EndRecording {
-    ~EndRecording() { Tarvo_EndRecording(); }
+    ~EndRecording() { tarvo::detail::EndRecording(); }
   } end_recording;
 
   plat::ScopedResponders responders;
@@ -133,12 +136,12 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
   g_tarvo = new TarvoState;
   TarvoState* t = g_tarvo;
 
-  if (!Tarvo_StartUp()) {
-    if (plat::Window* window = t->window) {
-      t->quitting = 1;
-      if (t->surface_lock) Tarvo_ShutDown();
+  if (!StartUp()) {
+    if (plat::Window* window = t->shared.window) {
+      t->shared.quitting = 1;
+      if (t->drawing.surface_lock) ShutDown();
       plat::destroy_window(window);
-      t->window = nullptr;
+      t->shared.window = nullptr;
       plat::Message quit;
       while (plat::peek_message(quit, true)) {}
     }
@@ -147,24 +150,24 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
 
   bool failed = false;
   if (!driven(options)) {
-    while (Tarvo_MessageLoopPass(1)) {}
+    while (MessageLoopPass(1)) {}
   } else {
     // The gremlins come first, so that a script can look at what they left.
     std::vector<TarvoStep> all;
     if (options.gremlins)
-      Tarvo_AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->window_width,
-                        t->window_height);
+      AddGremlins(all, options.gremlin_seed, options.gremlin_count, t->desc.window_width,
+                  t->desc.window_height);
     all.insert(all.end(), steps.begin(), steps.end());
-    Tarvo_BeginGolden(options.update_golden);
-    Tarvo_BeginDriving(std::move(all), options.step_wait_ms);
-    unsigned seen = t->idle_passes;
+    BeginGolden(options.update_golden);
+    BeginDriving(std::move(all), options.step_wait_ms);
+    unsigned seen = t->ui.idle_passes;
     bool exiting = false;
-    while (Tarvo_MessageLoopPass(0)) {
+    while (MessageLoopPass(0)) {
       // A step only after a pass has found the queue empty, so that the face
       // keys and the pen have seen the previous step.
-      if (exiting || t->quitting || t->idle_passes == seen) continue;
-      const int result = Tarvo_DriveStep();
-      seen = t->idle_passes;
+      if (exiting || t->shared.quitting || t->ui.idle_passes == seen) continue;
+      const int result = DriveStep();
+      seen = t->ui.idle_passes;
       if (result != 0) {
         failed = result < 0;
         exiting = true;
@@ -173,16 +176,16 @@ int Tarvo_RunSimulator(const TarvoRunOptions& options) {
     }
   }
 
-  plat::Window* window = t->window;
-  t->window = nullptr;
+  plat::Window* window = t->shared.window;
+  t->shared.window = nullptr;
   if (window != nullptr) plat::destroy_window(window);
-  return failed ? 1 : t->exit_code;
+  return failed ? 1 : t->ui.exit_code;
 }
 
-int Tarvo_Run(int argc, char** argv) {
+int tarvo::detail::Run(int argc, char** argv) {
   TarvoRunOptions options;
   std::string error;
-  if (!Tarvo_ParseOptions(argc, argv, options, error)) {
+  if (!ParseOptions(argc, argv, options, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -196,5 +199,5 @@ int Tarvo_Run(int argc, char** argv) {
       std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   plat::Application application(argc, argv);
-  return Tarvo_RunSimulator(options);
+  return RunSimulator(options);
 }

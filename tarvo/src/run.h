@@ -15,17 +15,21 @@ struct TarvoRunOptions {
   bool show_version = false;   // print the kit's version and do nothing else
 };
 
+namespace tarvo::detail {
+
 // The entry point: reads --script FILE, TARVO_SCRIPT, --gremlins SEED COUNT,
 // --step-wait MS, --update-golden and TARVO_UPDATE_GOLDEN, --record FILE,
 // makes the Qt application and runs the simulator. Returns the exit code.
 // --version prints "PROGRAM VERSION" (the kit's version) and returns 0 at once.
-int Tarvo_Run(int argc, char** argv);
+int Run(int argc, char** argv);
 
 // One run of the simulator on the calling thread (which becomes the UI
 // thread; a Qt application must exist). Returns the exit code: the quit
 // message's, 0 when the start-up fails, 1 after a script error.
-int Tarvo_RunSimulator(const TarvoRunOptions& options);
+int RunSimulator(const TarvoRunOptions& options);
 
 // Reads the options of the command line and the environment. False with a
 // message in `error` on a usage error.
-bool Tarvo_ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error);
+bool ParseOptions(int argc, char** argv, TarvoRunOptions& options, std::string& error);
+
+}  // namespace tarvo::detail

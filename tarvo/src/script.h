@@ -41,16 +41,18 @@ class TarvoDragPath {
   int move_ = 0;        // moves made along it
 };
 
+namespace tarvo::detail {
+
 // Reads a script. On an error `error` names the line: "script line N: ...".
-bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, std::string& error);
+bool ParseScript(const std::string& text, std::vector<TarvoStep>& steps, std::string& error);
 
 // COUNT random clicks, drags and keys inside a width x height face, the same
 // for the same seed.
-void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
-                       int height);
+void AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
+                 int height);
 
 // The script name of a virtual key ("enter", "f5", "a"), null when it has none.
-const char* Tarvo_KeyName(unsigned virtual_key);
+const char* KeyName(unsigned virtual_key);
 
 // How long a step waits at most for a device main that neither waits for
 // events nor takes them, by default.
@@ -58,11 +60,13 @@ inline constexpr int TARVO_DEFAULT_STEP_WAIT_MS = 500;
 
 // The steps the driver will perform, each waiting at most step_wait_ms for the
 // device main to take the one before.
-void Tarvo_BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms = TARVO_DEFAULT_STEP_WAIT_MS);
+void BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms = TARVO_DEFAULT_STEP_WAIT_MS);
 // Steps of the last driven run that went on only because the wait's bound ran out.
-int Tarvo_StepsThatWaitedTheBound();
+int StepsThatWaitedTheBound();
 // Performs the next step (or a part of a wait) on an idle pass. 0: more to
 // do; 1: done; -1: a step failed (the message has been printed).
-int Tarvo_DriveStep();
+int DriveStep();
 // The command a right click chooses from the popup menu (0 = none), taken once.
-int Tarvo_TakePopupChoice();
+int TakePopupChoice();
+
+}  // namespace tarvo::detail

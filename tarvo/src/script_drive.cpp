@@ -11,9 +11,6 @@
 #include <cstring>
 #include <optional>
 
-#include <QBuffer>
-#include <QImage>
-
 #include "platform/base/files.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/window.h"
@@ -21,6 +18,8 @@
 #include "tarvo/src/script.h"
 #include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
+
+using namespace tarvo::detail;
 
 namespace {
 
@@ -47,7 +46,7 @@ struct Driver {
 Driver g_driver;
 
 void post(unsigned message, plat::WParam wparam, plat::LParam lparam) {
-  plat::post_message(g_tarvo->window, message, wparam, lparam);
+  plat::post_message(g_tarvo->shared.window, message, wparam, lparam);
 }
 
 // Puts the cursor on a face point and returns the point as the window's
@@ -55,7 +54,7 @@ void post(unsigned message, plat::WParam wparam, plat::LParam lparam) {
 // those of the window as it was at the press: dragging a skinned window moves
 // it under the cursor, and the path must not move with it.
 plat::LParam point_at(plat::Point p) {
-  const plat::Point now = plat::client_origin_on_screen(g_tarvo->window);
+  const plat::Point now = plat::client_origin_on_screen(g_tarvo->shared.window);
   const plat::Point origin = g_driver.left_held ? g_driver.origin_at_press : now;
   const plat::Point screen{origin.x + p.x, origin.y + p.y};
   plat::set_cursor_position(screen);
@@ -64,16 +63,11 @@ plat::LParam point_at(plat::Point p) {
 
 // What the window shows (or a part of it), as PNG bytes: the face as last
 // presented, without refreshing anything.
-std::optional<QByteArray> capture(const TarvoRect& area) {
+std::optional<std::vector<uint8_t>> capture(const TarvoRect& area) {
   TarvoPicture picture;
-  if (!Tarvo_CaptureArea(area, picture)) return std::nullopt;
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      image.setPixel(x, y, 0xFF000000u | picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)]);
-  QByteArray png;
-  QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  if (!CaptureArea(area, picture)) return std::nullopt;
+  std::vector<uint8_t> png;
+  if (!EncodePng(picture, png)) return std::nullopt;
   return png;
 }
 
@@ -88,17 +82,17 @@ int fail(const TarvoStep& step, const std::string& what) {
 // The picture is written whole under a temporary name and put in place, so a
 // failed write (a full disk) leaves the old file as it was.
 int save_capture(const TarvoStep& step, const TarvoRect& area) {
-  const std::optional<QByteArray> png = capture(area);
+  const std::optional<std::vector<uint8_t>> png = capture(area);
   if (!png) return fail(step, "cannot write " + step.text + ": the picture could not be made");
   errno = 0;
-  if (!kit::write_file_atomic(step.text, png->constData(), size_t(png->size())))
+  if (!kit::write_file_atomic(step.text, png->data(), png->size()))
     return fail(step, "cannot write " + step.text + ": " +
                           (errno != 0 ? std::strerror(errno) : "unknown error"));
   return 0;
 }
 
 void press(plat::Point p) {
-  g_driver.origin_at_press = plat::client_origin_on_screen(g_tarvo->window);
+  g_driver.origin_at_press = plat::client_origin_on_screen(g_tarvo->shared.window);
   const plat::LParam at = point_at(p);
   g_driver.left_held = true;
   post(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, at);
@@ -174,9 +168,9 @@ int perform(const TarvoStep& step, bool& done) {
       g_driver.wait_until = Clock::now() + std::chrono::milliseconds(step.number);
       break;
     case TarvoStepKind::Shot:
-      return save_capture(step, t->face_rect);
+      return save_capture(step, t->desc.face_rect);
     case TarvoStepKind::Lcd: {
-      const TarvoLcd& lcd = t->lcd[step.number - 1];
+      const TarvoLcd& lcd = t->desc.lcd[step.number - 1];
       if (lcd.width == 0) return fail(step, "the device has no LCD " + std::to_string(step.number));
       return save_capture(step, lcd.dest);
     }
@@ -190,7 +184,7 @@ int perform(const TarvoStep& step, bool& done) {
     case TarvoStepKind::WaitLcd:
     case TarvoStepKind::Mask:
     case TarvoStepKind::MaskClear:
-      return Tarvo_GoldenStep(step);
+      return GoldenStep(step);
   }
   return 0;
 }
@@ -206,31 +200,32 @@ bool may_go_on(const TarvoStep& step) {
   if (!g_driver.settling) {
     g_driver.settling = true;
     g_driver.device_done = false;
-    g_driver.progress_seen = t->device_progress;
+    g_driver.progress_seen = t->shared.device_progress;
     g_driver.settle_until = Clock::now() + std::chrono::milliseconds(g_driver.step_wait_ms);
   }
   if (!g_driver.device_done) {
-    if (t->device_state == 1 && t->device_progress == g_driver.progress_seen) return false;
+    if (t->shared.device_state == 1 && t->shared.device_progress == g_driver.progress_seen)
+      return false;
     g_driver.device_done = true;
-    g_driver.refresh_target = t->refresh_starts + 1;
+    g_driver.refresh_target = t->shared.refresh_starts + 1;
   }
   const bool capture = step.kind == TarvoStepKind::Shot || step.kind == TarvoStepKind::Lcd ||
                        step.kind == TarvoStepKind::ExpectShot || step.kind == TarvoStepKind::ExpectLcd;
   if (!capture) return true;
-  if (t->period == 0) return t->tick_state != 1;
-  return int(t->refreshes - g_driver.refresh_target) >= 0;
+  if (t->shared.period == 0) return t->shared.tick_state != 1;
+  return int(t->shared.refreshes - g_driver.refresh_target) >= 0;
 }
 
 }  // namespace
 
 // The face (or a part of it) as last presented, without refreshing anything.
 // Pixels outside the face, or before the first presentation, are black.
-bool Tarvo_CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
+bool tarvo::detail::CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
   TarvoState* t = g_tarvo;
-  if (!Tarvo_LockSurfaces()) return false;
-  const plat::Surface& face = *t->face;
+  if (!LockSurfaces()) return false;
+  const plat::Surface& face = *t->drawing.face;
   const int pitch = face.pitch(), bytes_per_pixel = face.bits_per_pixel() / 8;
-  const bool shown = t->presented.size() == size_t(pitch) * face.height();
+  const bool shown = t->drawing.presented.size() == size_t(pitch) * face.height();
   picture.width = std::max(area.width(), 1);
   picture.height = std::max(area.height(), 1);
   picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0);
@@ -239,30 +234,31 @@ bool Tarvo_CaptureArea(const TarvoRect& area, TarvoPicture& picture) {
       const int fx = area.left + x, fy = area.top + y;
       if (fx < 0 || fy < 0 || fx >= face.width() || fy >= face.height()) continue;
       uint32_t native = 0;
-      std::memcpy(&native, t->presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
+      std::memcpy(&native,
+                  t->drawing.presented.data() + size_t(fy) * pitch + size_t(fx) * bytes_per_pixel,
                   size_t(bytes_per_pixel));
       picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] =
           plat::rgb_of(face, native) & 0xFFFFFF;
     }
-  Tarvo_UnlockSurfaces();
+  UnlockSurfaces();
   return true;
 }
 
-void Tarvo_BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms) {
+void tarvo::detail::BeginDriving(std::vector<TarvoStep> steps, int step_wait_ms) {
   g_driver = Driver{};
   g_driver.steps = std::move(steps);
   g_driver.step_wait_ms = step_wait_ms;
 }
 
-int Tarvo_StepsThatWaitedTheBound() { return g_driver.steps_at_bound; }
+int tarvo::detail::StepsThatWaitedTheBound() { return g_driver.steps_at_bound; }
 
-int Tarvo_TakePopupChoice() {
+int tarvo::detail::TakePopupChoice() {
   const int choice = g_driver.popup_choice;
   g_driver.popup_choice = 0;
   return choice;
 }
 
-int Tarvo_DriveStep() {
+int tarvo::detail::DriveStep() {
   if (g_driver.waiting) {
     const auto left = g_driver.wait_until - Clock::now();
     if (left > Clock::duration::zero()) {
@@ -272,7 +268,7 @@ int Tarvo_DriveStep() {
     }
     g_driver.waiting = false;
   }
-  if (const int golden = Tarvo_GoldenWaiting(); golden != 0) return golden < 0 ? -1 : 0;
+  if (const int golden = GoldenWaiting(); golden != 0) return golden < 0 ? -1 : 0;
   if (g_driver.next >= g_driver.steps.size()) return 1;
   if (!may_go_on(g_driver.steps[g_driver.next])) {
     if (Clock::now() < g_driver.settle_until) {

@@ -10,6 +10,8 @@
 #include "tarvo/src/golden_png.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -36,10 +38,10 @@ int fail(const TarvoStep& step, const std::string& what) {
 bool area_of(const TarvoStep& step, TarvoRect& area, std::string& error) {
   const TarvoState* t = g_tarvo;
   if (step.kind == TarvoStepKind::ExpectShot) {
-    area = t->face_rect;
+    area = t->desc.face_rect;
     return true;
   }
-  const TarvoLcd& lcd = t->lcd[step.number - 1];
+  const TarvoLcd& lcd = t->desc.lcd[step.number - 1];
   if (lcd.width == 0) {
     error = "the device has no LCD " + std::to_string(step.number);
     return false;
@@ -54,7 +56,7 @@ std::string what_of(const TarvoStep& step) {
 }
 
 int write_reference(const TarvoStep& step, const TarvoPicture& actual) {
-  if (!Tarvo_WritePicture(step.text, actual)) return fail(step, "cannot write " + step.text);
+  if (!WritePicture(step.text, actual)) return fail(step, "cannot write " + step.text);
   std::fprintf(stderr, "golden: wrote %s\n", step.text.c_str());
   return 0;
 }
@@ -63,14 +65,14 @@ int write_reference(const TarvoStep& step, const TarvoPicture& actual) {
 // when the sizes agree) go beside the reference, and the message says why.
 int mismatch(const TarvoStep& step, const TarvoPicture& actual, const TarvoPicture* reference,
              const std::string& lead) {
-  const std::string actual_path = Tarvo_GoldenSibling(step.text, "actual");
-  const std::string diff_path = Tarvo_GoldenSibling(step.text, "diff");
+  const std::string actual_path = GoldenSibling(step.text, "actual");
+  const std::string diff_path = GoldenSibling(step.text, "diff");
   std::string message = lead;
   if (reference == nullptr) {
     message += "cannot read the reference " + step.text + " (write it with --update-golden)";
   } else {
     const TarvoComparison c =
-        Tarvo_ComparePictures(actual, *reference, step.tolerance, g_golden.masks);
+        ComparePictures(actual, *reference, step.tolerance, g_golden.masks);
     if (!c.same_size) {
       message += what_of(step) + " is " + std::to_string(actual.width) + " x " +
                  std::to_string(actual.height) + ", the reference " + step.text + " " +
@@ -78,11 +80,11 @@ int mismatch(const TarvoStep& step, const TarvoPicture& actual, const TarvoPictu
     } else {
       message += std::to_string(c.differing) + " pixels of " + what_of(step) + " differ from " +
                  step.text + " (tolerance " + std::to_string(step.tolerance) + ")";
-      if (!Tarvo_WritePicture(diff_path, c.diff)) message += "; cannot write " + diff_path;
+      if (!WritePicture(diff_path, c.diff)) message += "; cannot write " + diff_path;
       else message += "; difference in " + diff_path;
     }
   }
-  if (!Tarvo_WritePicture(actual_path, actual)) message += "; cannot write " + actual_path;
+  if (!WritePicture(actual_path, actual)) message += "; cannot write " + actual_path;
   else message += "; actual picture in " + actual_path;
   return fail(step, message);
 }
@@ -92,12 +94,12 @@ int expect(const TarvoStep& step) {
   std::string error;
   if (!area_of(step, area, error)) return fail(step, error);
   TarvoPicture actual;
-  if (!Tarvo_CaptureArea(area, actual)) return fail(step, "cannot capture " + what_of(step));
+  if (!CaptureArea(area, actual)) return fail(step, "cannot capture " + what_of(step));
   if (g_golden.update) return write_reference(step, actual);
   TarvoPicture reference;
-  if (!Tarvo_ReadPicture(step.text, reference)) return mismatch(step, actual, nullptr, "");
+  if (!ReadPicture(step.text, reference)) return mismatch(step, actual, nullptr, "");
   const TarvoComparison c =
-      Tarvo_ComparePictures(actual, reference, step.tolerance, g_golden.masks, false);
+      ComparePictures(actual, reference, step.tolerance, g_golden.masks, false);
   return c.matches() ? 0 : mismatch(step, actual, &reference, "");
 }
 
@@ -105,10 +107,10 @@ int begin_wait(const TarvoStep& step) {
   TarvoRect area;
   std::string error;
   if (!area_of(step, area, error)) return fail(step, error);
-  g_golden.have_reference = Tarvo_ReadPicture(step.text, g_golden.wait_reference);
+  g_golden.have_reference = ReadPicture(step.text, g_golden.wait_reference);
   if (!g_golden.have_reference && !g_golden.update) {
     TarvoPicture actual;
-    if (!Tarvo_CaptureArea(area, actual)) return fail(step, "cannot capture " + what_of(step));
+    if (!CaptureArea(area, actual)) return fail(step, "cannot capture " + what_of(step));
     return mismatch(step, actual, nullptr, "");
   }
   g_golden.waiting = true;
@@ -119,7 +121,7 @@ int begin_wait(const TarvoStep& step) {
 
 }  // namespace
 
-std::string Tarvo_GoldenSibling(const std::string& path, const char* kind) {
+std::string tarvo::detail::GoldenSibling(const std::string& path, const char* kind) {
   std::string stem = path;
   if (stem.size() >= 4) {
     std::string tail = stem.substr(stem.size() - 4);
@@ -129,12 +131,12 @@ std::string Tarvo_GoldenSibling(const std::string& path, const char* kind) {
   return stem + "." + kind + ".png";
 }
 
-void Tarvo_BeginGolden(bool update) {
+void tarvo::detail::BeginGolden(bool update) {
   g_golden = Golden{};
   g_golden.update = update;
 }
 
-int Tarvo_GoldenStep(const TarvoStep& step) {
+int tarvo::detail::GoldenStep(const TarvoStep& step) {
   switch (step.kind) {
     case TarvoStepKind::ExpectShot:
     case TarvoStepKind::ExpectLcd:
@@ -155,18 +157,18 @@ int Tarvo_GoldenStep(const TarvoStep& step) {
 // A wait-lcd looks at the LCD on every pass of the driver until it shows the
 // reference. In update mode it writes what the LCD shows at the timeout,
 // unless the LCD reached the reference already there.
-int Tarvo_GoldenWaiting() {
+int tarvo::detail::GoldenWaiting() {
   if (!g_golden.waiting) return 0;
   const TarvoStep& step = g_golden.wait_step;
   TarvoRect area;
   std::string error;
   TarvoPicture actual;
-  if (!area_of(step, area, error) || !Tarvo_CaptureArea(area, actual)) {
+  if (!area_of(step, area, error) || !CaptureArea(area, actual)) {
     g_golden.waiting = false;
     return fail(step, "cannot capture " + what_of(step));
   }
   if (g_golden.have_reference &&
-      Tarvo_ComparePictures(actual, g_golden.wait_reference, 0, g_golden.masks, false).matches()) {
+      ComparePictures(actual, g_golden.wait_reference, 0, g_golden.masks, false).matches()) {
     g_golden.waiting = false;
     return 0;
   }

@@ -17,6 +17,8 @@
 #include "platform/gui/messages.h"
 #include "tarvo/src/script.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // A step that needs no more than a point or a number.
@@ -36,12 +38,12 @@ bool to_int(const std::string& word, int& value) {
 }
 
 // Key names: a letter or digit, or one of these.
-struct KeyName {
+struct NamedKey {
   unsigned vk;
   const char* typed;
 };
-const std::map<std::string, KeyName>& key_names() {
-  static const std::map<std::string, KeyName> names = {
+const std::map<std::string, NamedKey>& key_names() {
+  static const std::map<std::string, NamedKey> names = {
       {"enter", {plat::VK_RETURN, "\r"}}, {"escape", {plat::VK_ESCAPE, "\x1b"}},
       {"esc", {plat::VK_ESCAPE, "\x1b"}}, {"backspace", {plat::VK_BACK, "\b"}},
       {"tab", {plat::VK_TAB, "\t"}},      {"space", {plat::VK_SPACE, " "}},
@@ -113,7 +115,8 @@ bool TarvoDragPath::next(plat::Point& point) {
   return false;
 }
 
-bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, std::string& error) {
+bool tarvo::detail::ParseScript(const std::string& text, std::vector<TarvoStep>& steps,
+                                std::string& error) {
   std::istringstream in(text);
   std::string raw;
   int line = 0;
@@ -246,7 +249,7 @@ bool Tarvo_ParseScript(const std::string& text, std::vector<TarvoStep>& steps, s
   return true;
 }
 
-const char* Tarvo_KeyName(unsigned virtual_key) {
+const char* tarvo::detail::KeyName(unsigned virtual_key) {
   static const std::map<unsigned, std::string> names = [] {
     std::map<unsigned, std::string> by_key;
     for (char c = 'a'; c <= 'z'; ++c) by_key[unsigned(c - 'a' + 'A')] = std::string(1, c);
@@ -260,8 +263,8 @@ const char* Tarvo_KeyName(unsigned virtual_key) {
   return it == names.end() ? nullptr : it->second.c_str();
 }
 
-void Tarvo_AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
-                       int height) {
+void tarvo::detail::AddGremlins(std::vector<TarvoStep>& steps, unsigned seed, int count, int width,
+                                int height) {
   std::mt19937 random(seed);
   auto coordinate = [&](int size) {
     return std::uniform_int_distribution<int>(0, std::max(size, 1) - 1)(random);

@@ -21,6 +21,8 @@
 #include "tarvo/src/script_golden.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -186,8 +188,7 @@ void record_shot(Clock::time_point when) {
     name = buffer;
   } while (stat((r.folder + name).c_str(), &info) == 0);  // never over an older picture
   TarvoPicture picture;
-  if (!Tarvo_CaptureArea(g_tarvo->face_rect, picture) ||
-      !Tarvo_WritePicture(r.folder + name, picture)) {
+  if (!CaptureArea(g_tarvo->desc.face_rect, picture) || !WritePicture(r.folder + name, picture)) {
     std::fprintf(stderr, "record: cannot write %s%s\n", r.folder.c_str(), name.c_str());
     return;
   }
@@ -202,7 +203,7 @@ void record_key(const plat::Message& m, Clock::time_point when) {
   // A key of an accelerator is recorded as the command it gives (the window
   // procedure sees it), and types nothing.
   const unsigned modifiers = m.modifiers & (plat::MOD_SHIFT | plat::MOD_CONTROL | plat::MOD_ALT);
-  if (const plat::AcceleratorTable* table = g_tarvo->accelerators) {
+  if (const plat::AcceleratorTable* table = g_tarvo->shared.accelerators) {
     for (const plat::Accelerator& a : *table)
       if (a.virtual_key == vk && a.modifiers == modifiers) return;
   }
@@ -211,7 +212,7 @@ void record_key(const plat::Message& m, Clock::time_point when) {
     r.chars_to_skip += m.text.size();
     return;
   }
-  const char* name = Tarvo_KeyName(vk);
+  const char* name = KeyName(vk);
   std::string word;
   if (m.text.size() == 1 && std::isalnum(static_cast<unsigned char>(m.text[0])) &&
       unsigned(std::toupper(static_cast<unsigned char>(m.text[0]))) == vk) {
@@ -230,7 +231,7 @@ void record_key(const plat::Message& m, Clock::time_point when) {
 
 }  // namespace
 
-bool Tarvo_BeginRecording(const std::string& path, std::string& error) {
+bool tarvo::detail::BeginRecording(const std::string& path, std::string& error) {
   std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "w"));
   if (!file) {
     error = "cannot write the recording " + path;
@@ -245,15 +246,16 @@ bool Tarvo_BeginRecording(const std::string& path, std::string& error) {
   return true;
 }
 
-void Tarvo_EndRecording() {
+void tarvo::detail::EndRecording() {
   if (!g_recorder) return;
   flush_typed();
   write_press_as_steps();
   g_recorder.reset();
 }
 
-bool Tarvo_RecordMessage(const plat::Message& m) {
-  if (!g_recorder || g_tarvo == nullptr || m.window == nullptr || m.window != g_tarvo->window)
+bool tarvo::detail::RecordMessage(const plat::Message& m) {
+  if (!g_recorder || g_tarvo == nullptr || m.window == nullptr ||
+      m.window != g_tarvo->shared.window)
     return false;
   Recorder& r = *g_recorder;
   const Clock::time_point now = Clock::now();
@@ -262,7 +264,7 @@ bool Tarvo_RecordMessage(const plat::Message& m) {
   // was at the press (as a script's steps give them), so a window dragged by
   // its body replays to the same place.
   if (r.pressed && (m.message == plat::WM_MOUSEMOVE || m.message == plat::WM_LBUTTONUP)) {
-    const plat::Point origin = plat::client_origin_on_screen(g_tarvo->window);
+    const plat::Point origin = plat::client_origin_on_screen(g_tarvo->shared.window);
     at = {at.x + origin.x - r.origin_at_press.x, at.y + origin.y - r.origin_at_press.y};
   }
   switch (m.message) {
@@ -292,12 +294,13 @@ bool Tarvo_RecordMessage(const plat::Message& m) {
       r.pressed = true;
       r.press_written = false;
       r.press.assign(1, {at, now});
-      r.origin_at_press = plat::client_origin_on_screen(g_tarvo->window);
+      r.origin_at_press = plat::client_origin_on_screen(g_tarvo->shared.window);
       r.window_moved = false;
       return false;
     case plat::WM_MOUSEMOVE:
       if (!r.pressed || !(m.wparam & plat::MK_LBUTTON)) return false;  // hovering does nothing
-      r.window_moved |= !(plat::client_origin_on_screen(g_tarvo->window) == r.origin_at_press);
+      r.window_moved |=
+          !(plat::client_origin_on_screen(g_tarvo->shared.window) == r.origin_at_press);
       if (r.press_written) {
         pause_until(now, kShortestHeldPauseMs);
         line("move " + point_text(at));
@@ -318,7 +321,7 @@ bool Tarvo_RecordMessage(const plat::Message& m) {
   }
 }
 
-void Tarvo_RecordRightClick(plat::Point at, int command) {
+void tarvo::detail::RecordRightClick(plat::Point at, int command) {
   if (!g_recorder) return;
   Recorder& r = *g_recorder;
   before_action();
@@ -328,7 +331,7 @@ void Tarvo_RecordRightClick(plat::Point at, int command) {
   r.last = Clock::now();  // the time in the menu is no pause: a replay chooses at once
 }
 
-void Tarvo_RecordCommand(plat::WParam wparam) {
+void tarvo::detail::RecordCommand(plat::WParam wparam) {
   if (!g_recorder) return;
   Recorder& r = *g_recorder;
   const int id = plat::low_word(wparam);

@@ -11,15 +11,19 @@
 // recording instead of reaching the program.
 inline constexpr unsigned kTarvoShotKey = plat::VK_F1 + 11;  // F12
 
+namespace tarvo::detail {
+
 // Opens the recording; false with a message in `error` when it cannot be written.
-bool Tarvo_BeginRecording(const std::string& path, std::string& error);
+bool BeginRecording(const std::string& path, std::string& error);
 // Writes what is still pending and closes the recording.
-void Tarvo_EndRecording();
+void EndRecording();
 
 // A queued message of the simulator window about to be handled. True when the
 // recorder has taken it (the shot key) and the program must not see it.
-bool Tarvo_RecordMessage(const plat::Message& message);
+bool RecordMessage(const plat::Message& message);
 // A right click at a face point, after the popup menu: the command chosen (0 = none).
-void Tarvo_RecordRightClick(plat::Point at, int command);
+void RecordRightClick(plat::Point at, int command);
 // WM_COMMAND at the window procedure (menu bar, accelerator or popup menu).
-void Tarvo_RecordCommand(plat::WParam wparam);
+void RecordCommand(plat::WParam wparam);
+
+}  // namespace tarvo::detail

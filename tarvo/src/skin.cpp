@@ -4,32 +4,34 @@
 #include "platform/gui/window.h"
 #include "tarvo/src/state.h"
 
-void Tarvo_BuildFace() {
+using namespace tarvo::detail;
+
+void tarvo::detail::BuildFace() {
   TarvoState* t = g_tarvo;
-  const int w = t->window_width, h = t->window_height;
+  const int w = t->desc.window_width, h = t->desc.window_height;
   // An LCD that fills the window needs no face picture.
-  if (!(t->face_rect == t->lcd[0].dest) && t->face_name != nullptr) {
-    std::unique_ptr<plat::Surface> bitmap = plat::load_bitmap_surface(t->face_name);
+  if (!(t->desc.face_rect == t->desc.lcd[0].dest) && t->desc.face_name != nullptr) {
+    std::unique_ptr<plat::Surface> bitmap = plat::load_bitmap_surface(t->desc.face_name);
     if (bitmap && bitmap->width() >= w && bitmap->height() >= h) {
       bitmap->set_color_key(plat::match_color(*bitmap, 0));
-      t->face = std::move(bitmap);
+      t->drawing.face = std::move(bitmap);
       return;
     }
   }
-  t->face = std::make_unique<plat::Surface>(w, h);
+  t->drawing.face = std::make_unique<plat::Surface>(w, h);
 }
 
 // The window keeps every face pixel but the transparent ones: black when the
 // face has any black pixel, otherwise the colour of its top-left corner.
-void Tarvo_BuildWindowShape() {
+void tarvo::detail::BuildWindowShape() {
   TarvoState* t = g_tarvo;
-  const int w = t->window_width, h = t->window_height;
+  const int w = t->desc.window_width, h = t->desc.window_height;
   if (w <= 0 || h <= 0) return;
   plat::PixelMask mask;
   mask.width = w;
   mask.height = h;
   mask.inside.assign(size_t(w) * h, 1);
-  const plat::Surface& face = *t->face;
+  const plat::Surface& face = *t->drawing.face;
   uint32_t transparent = plat::match_color(face, 0);
   for (int pass = 0; pass < 2; ++pass) {
     int removed = 0;
@@ -42,19 +44,19 @@ void Tarvo_BuildWindowShape() {
     if (removed > 0) break;
     transparent = face.pixel(0, 0);
   }
-  plat::set_window_mask(t->window, mask);
+  plat::set_window_mask(t->shared.window, mask);
 }
 
-void Tarvo_RegisterKeys() {
+void tarvo::detail::RegisterKeys() {
   TarvoState* t = g_tarvo;
-  if (t->key_decls.empty()) return;
-  t->button = plat::load_bitmap_surface(t->button_name);
-  if (!t->button) return;
-  t->button->set_color_key(plat::match_color(*t->button, 0));
-  const uint32_t black = plat::match_color(*t->button, 0);
-  t->keys.reserve(TARVO_MAX_KEYS);
-  for (const TarvoKeyDecl& d : t->key_decls) {
-    if (int(t->keys.size()) >= TARVO_MAX_KEYS) break;
+  if (t->desc.key_decls.empty()) return;
+  t->drawing.button = plat::load_bitmap_surface(t->desc.button_name);
+  if (!t->drawing.button) return;
+  t->drawing.button->set_color_key(plat::match_color(*t->drawing.button, 0));
+  const uint32_t black = plat::match_color(*t->drawing.button, 0);
+  t->ui.keys.reserve(TARVO_MAX_KEYS);
+  for (const TarvoKeyDecl& d : t->desc.key_decls) {
+    if (int(t->ui.keys.size()) >= TARVO_MAX_KEYS) break;
     TarvoKey key;
     key.code = d.code;
     key.pressed = 0;
@@ -69,44 +71,46 @@ void Tarvo_RegisterKeys() {
     for (int x = 0; x < kw; ++x)
       for (int y = 0; y < kh; ++y) {
         const int bx = d.up_x + x, by = d.up_y + y;
-        const bool outside = bx < 0 || by < 0 || bx >= t->button->width() || by >= t->button->height();
-        if (outside || t->button->pixel(bx, by) == black) key.shape[size_t(y) * kw + x] = 0;
+        const bool outside = bx < 0 || by < 0 || bx >= t->drawing.button->width() ||
+                             by >= t->drawing.button->height();
+        if (outside || t->drawing.button->pixel(bx, by) == black) key.shape[size_t(y) * kw + x] = 0;
       }
-    t->keys.push_back(std::move(key));
-    Tarvo_DrawKey(t->keys.back());
+    t->ui.keys.push_back(std::move(key));
+    DrawKey(t->ui.keys.back());
   }
 }
 
-bool Tarvo_KeyContains(const TarvoKey& key, plat::Point p) {
+bool tarvo::detail::KeyContains(const TarvoKey& key, plat::Point p) {
   if (!key.face.contains(p)) return false;
   const int kw = key.face.width();
   return key.shape[size_t(p.y - key.face.top) * kw + (p.x - key.face.left)] != 0;
 }
 
 // Queues the key's image for the next refresh.
-void Tarvo_DrawKey(TarvoKey& key) {
+void tarvo::detail::DrawKey(TarvoKey& key) {
   TarvoState* t = g_tarvo;
-  t->dirty = 1;
-  Tarvo_QueueBlit({&key.face, t->face.get(), key.pressed ? &key.down : &key.up, t->button.get(), 1});
-  if (t->period == 0) Tarvo_UpdateScreen();
+  t->shared.dirty = 1;
+  QueueBlit({&key.face, t->drawing.face.get(), key.pressed ? &key.down : &key.up,
+             t->drawing.button.get(), 1});
+  if (t->shared.period == 0) Tarvo_UpdateScreen();
 }
 
-void Tarvo_DragStart(plat::Point client_point) {
+void tarvo::detail::DragStart(plat::Point client_point) {
   TarvoState* t = g_tarvo;
-  if (t->caption) return;
-  t->grab = client_point;
-  t->dragging = 1;
-  if (t->pen_area.contains(client_point)) t->dragging = 0;
-  for (const TarvoKey& key : t->keys)
-    if (key.hit.contains(client_point)) t->dragging = 0;
+  if (t->desc.caption) return;
+  t->ui.grab = client_point;
+  t->ui.dragging = 1;
+  if (t->desc.pen_area.contains(client_point)) t->ui.dragging = 0;
+  for (const TarvoKey& key : t->ui.keys)
+    if (key.hit.contains(client_point)) t->ui.dragging = 0;
 }
 
-void Tarvo_DragStep() {
+void tarvo::detail::DragStep() {
   TarvoState* t = g_tarvo;
   const plat::Point cursor = plat::cursor_position();
-  const int x = cursor.x - t->grab.x, y = cursor.y - t->grab.y;
-  t->origin_x = x;
-  t->origin_y = y;
-  plat::move_window(t->window, x, y);
-  if (t->period == 0) Tarvo_UpdateScreen();
+  const int x = cursor.x - t->ui.grab.x, y = cursor.y - t->ui.grab.y;
+  t->shared.origin_x = x;
+  t->shared.origin_y = y;
+  plat::move_window(t->shared.window, x, y);
+  if (t->shared.period == 0) Tarvo_UpdateScreen();
 }

@@ -4,27 +4,29 @@
 #include "platform/gui/timers.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 void tick_body() {
   TarvoState* t = g_tarvo;
-  while (!t->quitting) {
-    int period = t->period;
+  while (!t->shared.quitting) {
+    int period = t->shared.period;
     if (period != 0) {
-      t->dirty = 1;
-      Tarvo_Refresh();
+      t->shared.dirty = 1;
+      Refresh();
       plat::sleep_for_ms(period);
-    } else if (t->tick_state == 1) {
-      t->dirty = 1;
-      Tarvo_Refresh();
-      t->tick_state = 0;
+    } else if (t->shared.tick_state == 1) {
+      t->shared.dirty = 1;
+      Refresh();
+      t->shared.tick_state = 0;
       plat::suspend_self();
     } else {
       // Suspended state seen with a resume already consumed: wait for the next.
       plat::suspend_self();
     }
   }
-  t->tick_state = -1;
+  t->shared.tick_state = -1;
 }
 
 // Set on every device thread from its first instruction: a main may reset
@@ -33,61 +35,61 @@ thread_local bool on_device_thread = false;
 
 void device_body() {
   on_device_thread = true;
-  TarvoCallback main = g_tarvo->device_main;
+  TarvoCallback main = g_tarvo->shared.device_main;
   if (main != nullptr) main();
-  g_tarvo->device_state = -1;
+  g_tarvo->shared.device_state = -1;
 }
 
 }  // namespace
 
-bool Tarvo_StartThreads() {
+bool tarvo::detail::StartThreads() {
   TarvoState* t = g_tarvo;
-  t->surface_lock = std::make_unique<plat::Semaphore>(1, 1);
-  t->tick_state = 1;
-  t->device_state = 1;
-  t->tick_thread = plat::Thread::start(tick_body, plat::Priority::BelowNormal);
-  if (!t->tick_thread) return false;
+  t->drawing.surface_lock = std::make_unique<plat::Semaphore>(1, 1);
+  t->shared.tick_state = 1;
+  t->shared.device_state = 1;
+  t->ui.tick_thread = plat::Thread::start(tick_body, plat::Priority::BelowNormal);
+  if (!t->ui.tick_thread) return false;
   auto device = plat::Thread::start(device_body, plat::Priority::BelowNormal);
   if (!device) return false;
-  t->device_thread = device.get();
-  t->device_threads.push_back(std::move(device));
+  t->shared.device_thread = device.get();
+  t->ui.device_threads.push_back(std::move(device));
   return true;
 }
 
-void Tarvo_StartDeviceThread(plat::Priority priority) {
+void tarvo::detail::StartDeviceThread(plat::Priority priority) {
   TarvoState* t = g_tarvo;
-  t->device_state = 1;
+  t->shared.device_state = 1;
   auto device = plat::Thread::start(device_body, priority);
   if (!device) {
-    t->device_state = -1;
+    t->shared.device_state = -1;
     return;
   }
-  t->device_thread = device.get();
-  t->device_threads.push_back(std::move(device));
+  t->shared.device_thread = device.get();
+  t->ui.device_threads.push_back(std::move(device));
 }
 
 void Tarvo_WaitEvent() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  ++t->device_progress;
+  ++t->shared.device_progress;
   int16_t running = 1;
-  if (t->device_state.compare_exchange_strong(running, 0)) plat::suspend_self();
-  if (t->quitting || t->reset_requested) {
-    t->device_state = -1;
+  if (t->shared.device_state.compare_exchange_strong(running, 0)) plat::suspend_self();
+  if (t->shared.quitting || t->shared.reset_requested) {
+    t->shared.device_state = -1;
     plat::exit_current_thread();
   }
 }
 
-void Tarvo_NoteDeviceTake() {
-  if (on_device_thread && g_tarvo != nullptr) ++g_tarvo->device_progress;
+void tarvo::detail::NoteDeviceTake() {
+  if (on_device_thread && g_tarvo != nullptr) ++g_tarvo->shared.device_progress;
 }
 
 void Tarvo_WakeDevice() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
   int16_t waiting = 0;
-  if (t->device_state.compare_exchange_strong(waiting, 1)) {
-    plat::Thread* thread = t->device_thread;
+  if (t->shared.device_state.compare_exchange_strong(waiting, 1)) {
+    plat::Thread* thread = t->shared.device_thread;
     if (thread != nullptr) thread->resume();
   }
 }
@@ -97,20 +99,20 @@ void Tarvo_UpdateScreen() {
   if (t == nullptr) return;
   // During start-up (keys registered at speed 0) there is no tick thread yet: the
   // first refresh after start-up shows everything.
-  if (!t->tick_thread) {
-    t->dirty = 1;
+  if (!t->ui.tick_thread) {
+    t->shared.dirty = 1;
     return;
   }
   int16_t suspended = 0;
-  if (t->tick_state.compare_exchange_strong(suspended, 1)) {
-    t->tick_thread->resume();
+  if (t->shared.tick_state.compare_exchange_strong(suspended, 1)) {
+    t->ui.tick_thread->resume();
   } else {
-    t->dirty = 1;
-    Tarvo_Refresh();
+    t->shared.dirty = 1;
+    Refresh();
   }
 }
 
-void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler) {
+void tarvo::detail::CallHandler(const std::atomic<TarvoCallback>& handler) {
   TarvoCallback call = handler;
   if (call != nullptr) call();
   Tarvo_WakeDevice();
@@ -119,38 +121,38 @@ void Tarvo_CallHandler(const std::atomic<TarvoCallback>& handler) {
 void Tarvo_Reset() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  t->reset_requested = 1;
-  for (auto& handler : t->timer_handler) handler = nullptr;
-  t->key_handler = nullptr;
-  t->pen_handler = nullptr;
-  Tarvo_StopAllTimers();
-  plat::Window* window = t->window;
+  t->shared.reset_requested = 1;
+  for (auto& handler : t->shared.timer_handler) handler = nullptr;
+  t->shared.key_handler = nullptr;
+  t->shared.pen_handler = nullptr;
+  StopAllTimers();
+  plat::Window* window = t->shared.window;
   if (window != nullptr) plat::post_message(window, TARVO_MSG_RESET, 0, 0);
   if (on_device_thread) {
-    t->device_state = -1;
+    t->shared.device_state = -1;
     plat::exit_current_thread();
   }
   Tarvo_WakeDevice();
 }
 
 // TARVO_MSG_RESET on the UI thread.
-void Tarvo_CarryOutReset() {
+void tarvo::detail::CarryOutReset() {
   TarvoState* t = g_tarvo;
-  if (!t->reset_requested) return;
+  if (!t->shared.reset_requested) return;
   plat::sleep_for_ms(200);
-  plat::Thread* old = t->device_thread;
-  if (t->device_state != -1 && old != nullptr) old->stop();
+  plat::Thread* old = t->shared.device_thread;
+  if (t->shared.device_state != -1 && old != nullptr) old->stop();
   if (old != nullptr) old->join();
-  t->reset_requested = 0;
-  Tarvo_StartDeviceThread(plat::Priority::Lowest);
+  t->shared.reset_requested = 0;
+  StartDeviceThread(plat::Priority::Lowest);
 }
 
 void Tarvo_Exit() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  plat::Window* window = t->window;
+  plat::Window* window = t->shared.window;
   if (window == nullptr) {
-    t->quitting = 1;
+    t->shared.quitting = 1;
     return;
   }
   plat::send_message(window, plat::WM_CLOSE, 0, 0);

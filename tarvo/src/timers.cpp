@@ -3,12 +3,14 @@
 #include "platform/gui/timers.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 void start_timer(int id, int period_ms) {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  plat::Window* window = t->window;
+  plat::Window* window = t->shared.window;
   // A period below the system's shortest (as a negative 16-bit value would
   // be) runs at the shortest, 10 ms.
   if (period_ms < 10) period_ms = 10;
@@ -18,12 +20,12 @@ void start_timer(int id, int period_ms) {
 void stop_timer(int id) {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  plat::Window* window = t->window;
+  plat::Window* window = t->shared.window;
   if (window != nullptr) plat::kill_timer(window, id);
 }
 
 void set_handler(int id, TarvoCallback handler) {
-  if (g_tarvo) g_tarvo->timer_handler[id] = handler;
+  if (g_tarvo) g_tarvo->shared.timer_handler[id] = handler;
 }
 
 }  // namespace
@@ -43,22 +45,22 @@ void Tarvo_StopTimer1() { stop_timer(1); }
 void Tarvo_StopTimer2() { stop_timer(2); }
 void Tarvo_StopTimer3() { stop_timer(3); }
 
-void Tarvo_StopAllTimers() {
+void tarvo::detail::StopAllTimers() {
   for (int id = 0; id < 4; ++id) stop_timer(id);
 }
 
 // WM_TIMER: the slot's handler, then a wake-up, with or without a handler.
-void Tarvo_DispatchTimer(plat::WParam id) {
+void tarvo::detail::DispatchTimer(plat::WParam id) {
   TarvoState* t = g_tarvo;
   if (id < 4) {
-    Tarvo_CallHandler(t->timer_handler[id]);
+    CallHandler(t->shared.timer_handler[id]);
   } else {
     Tarvo_WakeDevice();
   }
 }
 
-void Tarvo_PlayClick() {
+void tarvo::detail::PlayClick() {
   TarvoState* t = g_tarvo;
-  const int sound = t->click_sound;
-  if (t->click_on && sound != 0) plat::play_sound(sound);
+  const int sound = t->shared.click_sound;
+  if (t->shared.click_on && sound != 0) plat::play_sound(sound);
 }

@@ -24,7 +24,7 @@ TEST(TarvoSpeed, ClampsAndGivesThePeriod) {
       Tarvo_SetSpeed(c.speed);
     };
     ASSERT_EQ(RunScript("exit\n"), 0);
-    EXPECT_EQ(g_tarvo->period.load(), c.period) << "speed " << c.speed;
+    EXPECT_EQ(g_tarvo->shared.period.load(), c.period) << "speed " << c.speed;
   }
 }
 
@@ -34,7 +34,7 @@ TEST(TarvoSpeed, DefaultIsFiftyMilliseconds) {
     Tarvo_SetMain(WaitingMain);
   };
   ASSERT_EQ(RunScript("exit\n"), 0);
-  EXPECT_EQ(g_tarvo->period.load(), 50);
+  EXPECT_EQ(g_tarvo->shared.period.load(), 50);
 }
 
 TEST(TarvoDescription, ZoomDoublesTheShownSizeOnly) {
@@ -45,13 +45,13 @@ TEST(TarvoDescription, ZoomDoublesTheShownSizeOnly) {
     Tarvo_SetPenArea(5, 6, 100, 50, 1);
   };
   ASSERT_EQ(RunScript("exit\n"), 0);
-  const TarvoLcd& lcd = g_tarvo->lcd[0];
+  const TarvoLcd& lcd = g_tarvo->desc.lcd[0];
   EXPECT_EQ(lcd.zoom, 1);
   EXPECT_EQ(lcd.width, 224);
   EXPECT_EQ(lcd.height, 96);
   EXPECT_EQ(lcd.dest, (TarvoRect{10, 20, 234, 116}));
-  EXPECT_EQ(g_tarvo->pen_area, (TarvoRect{5, 6, 205, 106}));
-  EXPECT_EQ(g_tarvo->pen_zoom, 1);
+  EXPECT_EQ(g_tarvo->desc.pen_area, (TarvoRect{5, 6, 205, 106}));
+  EXPECT_EQ(g_tarvo->desc.pen_zoom, 1);
 }
 
 }  // namespace

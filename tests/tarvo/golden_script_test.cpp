@@ -12,6 +12,8 @@
 #include "tests/support/program_run.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 const std::string kProgram = std::string(KIT_BINARY_DIR) + "/Tarvo_TestDevice";
@@ -31,7 +33,7 @@ bool Exists(const std::string& path) {
 
 TarvoPicture Read(const std::string& path) {
   TarvoPicture p;
-  Tarvo_ReadPicture(path, p);
+  ReadPicture(path, p);
   return p;
 }
 
@@ -103,8 +105,8 @@ TEST_F(TarvoGoldenScript, ToleranceAndMaskTable) {
   };
   for (const Case& c : cases) {
     const std::string reference = TempPath("nudged.png");
-    ASSERT_TRUE(Tarvo_WritePicture(reference, c.lcd ? Nudged(k1, 20, 5, c.delta)
-                                                     : Nudged(face, 40, 25, c.delta)));
+    ASSERT_TRUE(WritePicture(reference, c.lcd ? Nudged(k1, 20, 5, c.delta)
+                                               : Nudged(face, 40, 25, c.delta)));
     std::remove(TempPath("nudged.actual.png").c_str());
     std::remove(TempPath("nudged.diff.png").c_str());
     const std::string script = std::string(kKeyOne) + c.before +
@@ -132,7 +134,7 @@ TEST_F(TarvoGoldenScript, ToleranceAndMaskTable) {
 TEST_F(TarvoGoldenScript, OtherSizeAndMissingReferenceFail) {
   for (const char* old : {"small.actual.png", "none.actual.png", "none.png"})
     std::remove(TempPath(old).c_str());
-  ASSERT_TRUE(Tarvo_WritePicture(TempPath("small.png"), {2, 1, {0, 0}}));
+  ASSERT_TRUE(WritePicture(TempPath("small.png"), {2, 1, {0, 0}}));
   auto o = RunDevice("wait 10\nexpect-lcd 1 small.png\n");
   EXPECT_EQ(o.code, 1);
   EXPECT_NE(o.errors.find("script line 2: LCD 1 is 32 x 16, the reference small.png 2 x 1"),

@@ -2,10 +2,13 @@
 // picture, the names beside a reference, and the PNG edge.
 #include <gtest/gtest.h>
 
+#include "platform/base/files.h"
 #include "tarvo/src/golden.h"
 #include "tarvo/src/golden_png.h"
 #include "tarvo/src/script_golden.h"
 #include "tests/tarvo/support.h"
+
+using namespace tarvo::detail;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST(TarvoGolden, ComparisonTable) {
       {"shorter", Plain(8, 5, 0x808080), 255, none, false, 0},
   };
   for (const Case& c : cases) {
-    const TarvoComparison r = Tarvo_ComparePictures(c.actual, reference, c.tolerance, c.masks);
+    const TarvoComparison r = ComparePictures(c.actual, reference, c.tolerance, c.masks);
     EXPECT_EQ(r.same_size, c.same_size) << c.name;
     EXPECT_EQ(r.differing, c.differing) << c.name;
     EXPECT_EQ(r.matches(), c.same_size && c.differing == 0) << c.name;
@@ -58,7 +61,7 @@ TEST(TarvoGolden, DifferencePictureMarksDifferingAndMaskedPixels) {
   const TarvoPicture reference = Plain(4, 3, 0x000000);
   const TarvoPicture actual = With(With(reference, 1, 1, 0x00FF00), 3, 2, 0x0000FF);
   const TarvoComparison r =
-      Tarvo_ComparePictures(actual, reference, 0, {plat::Rect::of(3, 2, 1, 1)});
+      ComparePictures(actual, reference, 0, {plat::Rect::of(3, 2, 1, 1)});
   ASSERT_EQ(r.diff.width, 4);
   ASSERT_EQ(r.diff.height, 3);
   EXPECT_EQ(r.diff.at(1, 1), kTarvoDiffDiffering);
@@ -69,29 +72,45 @@ TEST(TarvoGolden, DifferencePictureMarksDifferingAndMaskedPixels) {
   EXPECT_EQ(r.diff.at(0, 0), r.diff.at(2, 0));
   EXPECT_EQ(r.differing, 1);
   // No difference picture between pictures of different sizes.
-  EXPECT_TRUE(Tarvo_ComparePictures(Plain(2, 2, 0), reference, 0, {}).diff.pixels.empty());
+  EXPECT_TRUE(ComparePictures(Plain(2, 2, 0), reference, 0, {}).diff.pixels.empty());
 }
 
 TEST(TarvoGolden, NamesBesideTheReference) {
-  EXPECT_EQ(Tarvo_GoldenSibling("menu.png", "actual"), "menu.actual.png");
-  EXPECT_EQ(Tarvo_GoldenSibling("dir/menu.PNG", "diff"), "dir/menu.diff.png");
-  EXPECT_EQ(Tarvo_GoldenSibling("menu", "diff"), "menu.diff.png");
-  EXPECT_EQ(Tarvo_GoldenSibling("a.b.png", "actual"), "a.b.actual.png");
+  EXPECT_EQ(GoldenSibling("menu.png", "actual"), "menu.actual.png");
+  EXPECT_EQ(GoldenSibling("dir/menu.PNG", "diff"), "dir/menu.diff.png");
+  EXPECT_EQ(GoldenSibling("menu", "diff"), "menu.diff.png");
+  EXPECT_EQ(GoldenSibling("a.b.png", "actual"), "a.b.actual.png");
 }
 
 TEST(TarvoGolden, PngRoundTripAndFailedWrites) {
   const TarvoPicture picture = With(With(Plain(5, 4, 0x123456), 4, 3, 0xFEDCBA), 0, 0, 0);
   const std::string path = TempPath("golden_round_trip.png");
-  ASSERT_TRUE(Tarvo_WritePicture(path, picture));
+  ASSERT_TRUE(WritePicture(path, picture));
   TarvoPicture back;
-  ASSERT_TRUE(Tarvo_ReadPicture(path, back));
+  ASSERT_TRUE(ReadPicture(path, back));
   EXPECT_EQ(back, picture);
   // A failed write leaves the old file whole.
-  EXPECT_FALSE(Tarvo_WritePicture(TempPath("no_such_folder/x.png"), picture));
-  EXPECT_FALSE(Tarvo_WritePicture(path, TarvoPicture{}));
-  ASSERT_TRUE(Tarvo_ReadPicture(path, back));
+  EXPECT_FALSE(WritePicture(TempPath("no_such_folder/x.png"), picture));
+  EXPECT_FALSE(WritePicture(path, TarvoPicture{}));
+  ASSERT_TRUE(ReadPicture(path, back));
   EXPECT_EQ(back, picture);
-  EXPECT_FALSE(Tarvo_ReadPicture(TempPath("missing.png"), back));
+  EXPECT_FALSE(ReadPicture(TempPath("missing.png"), back));
+}
+
+// The bytes the shot and lcd steps write are a PNG of the same picture.
+TEST(TarvoGolden, EncodesPngBytes) {
+  const TarvoPicture picture = With(Plain(3, 2, 0x00FF00), 2, 1, 0xABCDEF);
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(EncodePng(picture, png));
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(std::string(png.begin(), png.begin() + 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  const std::string path = TempPath("golden_encoded.png");
+  ASSERT_TRUE(kit::write_file_atomic(path, png.data(), png.size()));
+  TarvoPicture back;
+  ASSERT_TRUE(ReadPicture(path, back));
+  EXPECT_EQ(back, picture);
+  EXPECT_FALSE(EncodePng(TarvoPicture{}, png));
+  EXPECT_FALSE(EncodePng({2, 2, {0, 0, 0}}, png));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // Button bitmap: key images 10 x 10; the released image of key A (at 0,0) has
@@ -65,7 +67,7 @@ class TarvoInput : public ::testing::Test {
 TEST_F(TarvoInput, KeyClickReadTwiceInTheHandler) {
   ASSERT_EQ(RunScript("wait 30\nclick 35 15\nwait 30\nexit\n"), 0);
   EXPECT_EQ(CountLines("key 6 -1 char -1"), 1);
-  EXPECT_EQ(g_tarvo->key_latch.load(), -1);  // cleared after the handler
+  EXPECT_EQ(g_tarvo->shared.key_latch.load(), -1);  // cleared after the handler
 }
 
 TEST_F(TarvoInput, PressOnOneKeyReleaseOnAnotherReportsNothing) {
@@ -151,8 +153,8 @@ TEST(TarvoChars, AssemblyTable) {
     delete g_tarvo;
     g_tarvo = new TarvoState;
     seen.clear();
-    g_tarvo->key_handler = [] { seen.push_back(Tarvo_GetChar()); };
-    for (uint8_t b : c.bytes) Tarvo_AssembleChar(b);
+    g_tarvo->shared.key_handler = [] { seen.push_back(Tarvo_GetChar()); };
+    for (uint8_t b : c.bytes) AssembleChar(b);
     EXPECT_EQ(seen, c.delivered) << "first byte " << int(c.bytes[0]);
   }
 }
@@ -166,8 +168,8 @@ TEST(TarvoKeys, ThreeHundredAndOneDeclaredGiveThreeHundred) {
     for (int i = 0; i < 301; ++i) Tarvo_AddKey(i % 90, 20, 10, 0, 30, 0, 10, 10, i);
   };
   ASSERT_EQ(RunScript("exit\n"), 0);
-  ASSERT_EQ(g_tarvo->keys.size(), 300u);
-  EXPECT_EQ(g_tarvo->keys.back().code, 299);
+  ASSERT_EQ(g_tarvo->ui.keys.size(), 300u);
+  EXPECT_EQ(g_tarvo->ui.keys.back().code, 299);
 }
 
 // At speed 0 a key image is drawn on demand; registering keys during start-up,
@@ -182,7 +184,7 @@ TEST(TarvoKeys, KeysDeclaredAtSpeedZero) {
     Tarvo_AddKey(10, 10, 0, 0, 20, 0, 10, 10, 5);
   };
   ASSERT_EQ(RunScript("click 15 15\nwait 50\nexit\n"), 0);
-  EXPECT_EQ(g_tarvo->keys.size(), 1u);
+  EXPECT_EQ(g_tarvo->ui.keys.size(), 1u);
 }
 
 TEST(TarvoKeys, NoButtonBitmapNoKeys) {
@@ -193,7 +195,7 @@ TEST(TarvoKeys, NoButtonBitmapNoKeys) {
     Tarvo_AddKey(0, 0, 0, 0, 0, 0, 10, 10, 1);
   };
   ASSERT_EQ(RunScript("click 5 5\nexit\n"), 0);
-  EXPECT_TRUE(g_tarvo->keys.empty());
+  EXPECT_TRUE(g_tarvo->ui.keys.empty());
 }
 
 }  // namespace

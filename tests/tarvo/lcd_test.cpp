@@ -6,6 +6,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 TarvoLcd MakeLcd(int w, int h, int mode, int depth, uint8_t* fb) {
@@ -48,16 +50,16 @@ TEST(TarvoFrameBuffer, FormatTable) {
     uint8_t fb[64] = {};
     fb[c.byte] = c.value;
     TarvoLcd lcd = MakeLcd(c.w, c.h, c.mode, c.depth, fb);
-    EXPECT_EQ(Tarvo_PixelValue(lcd, c.x, c.y), c.expect) << c.what;
+    EXPECT_EQ(PixelValue(lcd, c.x, c.y), c.expect) << c.what;
   }
 }
 
 TEST(TarvoFrameBuffer, UnknownModesAndDepthsShowNothing) {
   uint8_t fb[16];
   std::memset(fb, 0xFF, sizeof fb);
-  EXPECT_EQ(Tarvo_PixelValue(MakeLcd(4, 4, 3, 1, fb), 0, 0), 0u);
-  EXPECT_EQ(Tarvo_PixelValue(MakeLcd(4, 4, 0, 3, fb), 0, 0), 0u);
-  EXPECT_EQ(Tarvo_PixelValue(MakeLcd(4, 4, 0, 16, fb), 0, 0), 0u);
+  EXPECT_EQ(PixelValue(MakeLcd(4, 4, 3, 1, fb), 0, 0), 0u);
+  EXPECT_EQ(PixelValue(MakeLcd(4, 4, 0, 3, fb), 0, 0), 0u);
+  EXPECT_EQ(PixelValue(MakeLcd(4, 4, 0, 16, fb), 0, 0), 0u);
 }
 
 uint8_t g_lcd2[8 * 8];
@@ -75,22 +77,23 @@ TEST(TarvoColors, DefaultRampsAndIgnoredSetters) {
     Tarvo_SetLcdColor(3, 1, 2, 3);  // before the window: nothing
   };
   ASSERT_EQ(RunScript("exit\n"), 0);
-  const TarvoLcd& four = g_tarvo->lcd[0];
+  const TarvoLcd& four = g_tarvo->desc.lcd[0];
   for (int i = 0; i < 16; ++i) {
     const uint32_t g = uint32_t(255 - 17 * i);
     EXPECT_EQ(four.colors[i], (g << 16) | (g << 8) | g) << i;
   }
   const uint32_t two[4] = {0xFFFFFF, 0xAAAAAA, 0x555555, 0};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g_tarvo->lcd[1].colors[i], two[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g_tarvo->desc.lcd[1].colors[i], two[i]) << i;
 }
 
 // The device main sets colours at run time; indexes outside 0..255 change nothing.
 void ColourMain() {
   uint32_t before[256];
-  std::memcpy(before, g_tarvo->lcd[0].colors, sizeof before);
+  std::memcpy(before, g_tarvo->desc.lcd[0].colors, sizeof before);
   Tarvo_SetLcdColor(256, 1, 2, 3);
   Tarvo_SetLcdColor(-1, 1, 2, 3);
-  Log(std::memcmp(before, g_tarvo->lcd[0].colors, sizeof before) == 0 ? "unchanged" : "changed");
+  Log(std::memcmp(before, g_tarvo->desc.lcd[0].colors, sizeof before) == 0 ? "unchanged"
+                                                                           : "changed");
   Tarvo_SetLcdColor(1, 0x1FF, 0x80, 0x40);  // low 8 bits of each
   Tarvo_SetLcd2Color(255, 10, 20, 30);
   Log("set");
@@ -108,9 +111,9 @@ TEST(TarvoColors, SettersAtRunTime) {
   ASSERT_EQ(RunScript("wait 50\nexit\n"), 0);
   EXPECT_EQ(CountLines("unchanged"), 1);
   ASSERT_EQ(CountLines("set"), 1);
-  EXPECT_EQ(g_tarvo->lcd[0].colors[1], 0xFF8040u);
-  EXPECT_EQ(g_tarvo->lcd[1].colors[255], 0x0A141Eu);
-  EXPECT_EQ(g_tarvo->lcd[0].colors[255], 0u);
+  EXPECT_EQ(g_tarvo->desc.lcd[0].colors[1], 0xFF8040u);
+  EXPECT_EQ(g_tarvo->desc.lcd[1].colors[255], 0x0A141Eu);
+  EXPECT_EQ(g_tarvo->desc.lcd[0].colors[255], 0u);
 }
 
 TEST(TarvoLcd, ZoomedLcdCapture) {
@@ -167,11 +170,11 @@ TEST(TarvoBlitQueue, SixteenQueuedGiveFifteen) {
   TarvoRect rects[16];
   for (int i = 0; i < 16; ++i) {
     rects[i] = TarvoRect::of(i, 0, 1, 1);
-    Tarvo_QueueBlit({&rects[i], nullptr, &rects[i], nullptr, 1});
+    QueueBlit({&rects[i], nullptr, &rects[i], nullptr, 1});
   }
   std::vector<int> taken;
   TarvoBlit b;
-  while (Tarvo_TakeBlit(b)) taken.push_back(b.dest->left);
+  while (TakeBlit(b)) taken.push_back(b.dest->left);
   ASSERT_EQ(taken.size(), 15u);
   EXPECT_EQ(taken.front(), 1);  // the oldest was dropped
   EXPECT_EQ(taken.back(), 15);

@@ -11,6 +11,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 uint8_t g_frame[2 * 16];  // 16 x 16, 1 bit, rows
@@ -48,7 +50,7 @@ TEST(TarvoStepWait, HeldPenDoesNotHoldUpTheSteps) {
                       "up 32 21\nexit\n",
                       nullptr, 100),
             0);
-  EXPECT_EQ(Tarvo_StepsThatWaitedTheBound(), 0);
+  EXPECT_EQ(StepsThatWaitedTheBound(), 0);
 }
 
 // A main that neither waits nor takes events costs the bound on each step; it
@@ -62,7 +64,7 @@ TEST(TarvoStepWait, BusyMainCostsTheBound) {
     });
   };
   ASSERT_EQ(RunScript("click 5 5\nclick 6 6\nexit\n", nullptr, 20), 0);
-  EXPECT_EQ(Tarvo_StepsThatWaitedTheBound(), 5);  // down, up, down, up, exit
+  EXPECT_EQ(StepsThatWaitedTheBound(), 5);  // down, up, down, up, exit
 }
 
 // ---- dragging a skinned window ----
@@ -98,8 +100,8 @@ TEST(TarvoWindowDrag, PathIsInFacePixelsOfTheWindowAtThePress) {
     };
     g_origin_at_press = {-1, -1};
     ASSERT_EQ(RunScript(std::string("wait 30\n") + c.steps + "wait 30\nexit\n"), 0) << c.steps;
-    EXPECT_EQ(g_tarvo->origin_x - g_origin_at_press.x, c.dx) << c.steps;
-    EXPECT_EQ(g_tarvo->origin_y - g_origin_at_press.y, c.dy) << c.steps;
+    EXPECT_EQ(g_tarvo->shared.origin_x - g_origin_at_press.x, c.dx) << c.steps;
+    EXPECT_EQ(g_tarvo->shared.origin_y - g_origin_at_press.y, c.dy) << c.steps;
   }
 }
 

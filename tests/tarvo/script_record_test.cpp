@@ -25,6 +25,8 @@
 #include "tarvo/src/state.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // A small device: LCD 32 x 16 at 1 bit per pixel at (20, 20) with the pen
@@ -129,7 +131,7 @@ void RecordInit() {
   Tarvo_SetMain(Main);
 }
 
-QWidget* Client() { return plat::client_widget(g_tarvo->window); }
+QWidget* Client() { return plat::client_widget(g_tarvo->shared.window); }
 
 // The user's session: one action every 30 ms of the run's own message loop,
 // as input comes from a person (a step of 0 ms waits a tick).
@@ -141,12 +143,41 @@ std::vector<std::function<void()>> Session() {
   std::vector<std::function<void()>> s = {
       // The face keys look at the button between messages, as a person's
       // press and release come.
-      [=] { press({15, 75}); }, [=] { release({15, 75}); },
+      [=] {
+        press({15, 75});
+      },
+      [=] {
+        release({15, 75});
+      },
       // A stroke of close points: a drag.
-      [=] { press({22, 22}); }, [=] { move({24, 22}); }, [=] { move({26, 23}); },
-      [=] { move({28, 23}); }, [=] { move({30, 24}); }, [=] { release({30, 24}); },
+      [=] {
+        press({22, 22});
+      },
+      [=] {
+        move({24, 22});
+      },
+      [=] {
+        move({26, 23});
+      },
+      [=] {
+        move({28, 23});
+      },
+      [=] {
+        move({30, 24});
+      },
+      [=] {
+        release({30, 24});
+      },
       // A jump of 10 pixels: down, move, up.
-      [=] { press({45, 30}); }, [=] { move({35, 30}); }, [=] { release({35, 30}); },
+      [=] {
+        press({45, 30});
+      },
+      [=] {
+        move({35, 30});
+      },
+      [=] {
+        release({35, 30});
+      },
       [] { QTest::keyClick(Client(), Qt::Key_A); },
       [] { QTest::keyClick(Client(), Qt::Key_Left); },
       [] {
@@ -154,14 +185,21 @@ std::vector<std::function<void()>> Session() {
         typed.setCommitString(QString::fromUtf8("好"));
         QCoreApplication::sendEvent(Client(), &typed);
       },
-      idle, idle, idle, idle, idle,  // a pause
+      idle,
+      idle,
+      idle,
+      idle,
+      idle,  // a pause
       [] { QTest::mouseClick(Client(), Qt::RightButton, {}, QPoint(100, 5)); },
       [] { QTest::keyClick(Client(), Qt::Key_M, Qt::ControlModifier); },
       [] {
-        for (QAction* action : plat::top_level_widget(g_tarvo->window)->findChildren<QAction*>())
+        for (QAction* action :
+             plat::top_level_widget(g_tarvo->shared.window)->findChildren<QAction*>())
           if (action->text() == "&Row") action->trigger();
       },
-      idle, idle, idle,
+      idle,
+      idle,
+      idle,
       [] { QTest::keyClick(Client(), Qt::Key_F12); },
       idle,
       [] { Tarvo_Exit(); },
@@ -212,15 +250,15 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
     size_t next = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (g_tarvo == nullptr || g_tarvo->window.load() == nullptr || CountLines("ready") == 0 ||
-          next >= session.size())
+      if (g_tarvo == nullptr || g_tarvo->shared.window.load() == nullptr ||
+          CountLines("ready") == 0 || next >= session.size())
         return;
       session[next++]();
     });
     timer.start(30);
     TarvoRunOptions options;
     options.record_path = recording;
-    ASSERT_EQ(Tarvo_RunSimulator(options), 0);
+    ASSERT_EQ(RunSimulator(options), 0);
     timer.stop();
     ASSERT_EQ(next, session.size());
   }
@@ -240,7 +278,7 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
   EXPECT_EQ(CountLines("vk " + std::to_string(plat::VK_F1 + 11)), 0);
   EXPECT_EQ(CountLines("vk 65"), 1);  // 'A'
   TarvoPicture recorded;
-  ASSERT_TRUE(Tarvo_ReadPicture(TempPath("shot-001.png"), recorded));
+  ASSERT_TRUE(ReadPicture(TempPath("shot-001.png"), recorded));
 
   // The replay ends on the same screen: its expect-shot passes, and so does a
   // comparison made here.
@@ -254,7 +292,7 @@ TEST(TarvoRecord, RecordedSessionReplaysToTheSameScreen) {
   EXPECT_EQ(CountLines("command 40010"), 1);
   EXPECT_EQ(CountLines("command 40020"), 2);
   TarvoPicture replayed;
-  ASSERT_TRUE(Tarvo_ReadPicture(TempPath("replay.png"), replayed));
+  ASSERT_TRUE(ReadPicture(TempPath("replay.png"), replayed));
   EXPECT_EQ(replayed, recorded);
   // Not an empty screen: every action left its mark on the LCD.
   int dark = 0;
@@ -293,7 +331,8 @@ TEST(TarvoRecord, WindowDragReplaysToTheSamePlace) {
   int tick = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (g_tarvo == nullptr || g_tarvo->window.load() == nullptr || CountLines("ready") == 0) return;
+    if (g_tarvo == nullptr || g_tarvo->shared.window.load() == nullptr || CountLines("ready") == 0)
+      return;
     QWidget* client = Client();
     if (tick == 0) {
       screen = client->mapToGlobal(QPoint(50, 40));
@@ -311,7 +350,7 @@ TEST(TarvoRecord, WindowDragReplaysToTheSamePlace) {
   timer.start(30);
   TarvoRunOptions options;
   options.record_path = recording;
-  ASSERT_EQ(Tarvo_RunSimulator(options), 0);
+  ASSERT_EQ(RunSimulator(options), 0);
   timer.stop();
   const std::vector<std::string> recorded = LogLines();
   ASSERT_EQ(CountLines("ready"), 1);
@@ -337,7 +376,7 @@ TEST(TarvoRecord, UnwritableRecordingEndsTheRunAtOnce) {
   TarvoRunOptions options;
   options.record_path = TempPath("no_such_folder/session.txt");
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Tarvo_RunSimulator(options), 1);
+  EXPECT_EQ(RunSimulator(options), 1);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write the recording"),
             std::string::npos);
 }

@@ -13,6 +13,8 @@
 #include "tarvo/src/run.h"
 #include "tests/support/scratch_folder.h"
 
+using namespace tarvo::detail;
+
 std::function<void()> g_test_init;
 
 void Tarvo_Init() {
@@ -58,7 +60,7 @@ int RunScript(const std::string& script, std::string* messages, int step_wait_ms
   options.script_path = path;
   if (step_wait_ms >= 0) options.step_wait_ms = step_wait_ms;
   if (messages) ::testing::internal::CaptureStderr();
-  const int code = Tarvo_RunSimulator(options);
+  const int code = RunSimulator(options);
   if (messages) *messages = ::testing::internal::GetCapturedStderr();
   return code;
 }

@@ -72,7 +72,7 @@ TEST(TarvoReset, WhileTheMainWaits) {
     }
   }
   EXPECT_EQ(CountLines("woken 2"), 0);
-  EXPECT_EQ(g_tarvo->timer_handler[1].load(), nullptr);
+  EXPECT_EQ(g_tarvo->shared.timer_handler[1].load(), nullptr);
 }
 
 TEST(TarvoReset, WhileTheMainSpins) {
@@ -93,8 +93,8 @@ TEST(TarvoReset, CalledByTheMainItself) {
 TEST(TarvoClose, WhileTheMainComputes) {
   Init(SpinningMain);
   ASSERT_EQ(RunScript("wait 50\nexit\n"), 0);
-  EXPECT_EQ(g_tarvo->device_state.load(), -1);
-  EXPECT_EQ(g_tarvo->tick_state.load(), -1);
+  EXPECT_EQ(g_tarvo->shared.device_state.load(), -1);
+  EXPECT_EQ(g_tarvo->shared.tick_state.load(), -1);
 }
 
 void ExitingMain() {
@@ -119,7 +119,7 @@ TEST(TarvoClose, ExitInsideInitEndsTheStartUp) {
     Tarvo_Exit();
   };
   ASSERT_EQ(RunScript("wait 10\n"), 0);
-  EXPECT_EQ(g_tarvo->window.load(), nullptr);
+  EXPECT_EQ(g_tarvo->shared.window.load(), nullptr);
   EXPECT_EQ(g_starts.load(), 0);
 }
 

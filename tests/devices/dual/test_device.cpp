@@ -17,6 +17,8 @@
 #include "tests/devices/dual/rom_glyphs.h"
 #include "tests/tarvo/support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // The face point in the middle of a key.
@@ -57,31 +59,31 @@ plat::LResult SnapshotHook(TarvoWindow window, unsigned message, plat::WParam wp
   if (message != plat::WM_COMMAND || plat::low_word(wparam) != 40003) return 0;
   const TarvoState& t = *g_tarvo;
   Snapshot s;
-  for (const TarvoKey& key : t.keys) {
+  for (const TarvoKey& key : t.ui.keys) {
     s.codes.push_back(key.code);
     s.faces.push_back(key.face);
     s.ups.push_back(key.up);
     s.downs.push_back(key.down);
     const int w = key.face.width(), h = key.face.height();
-    s.middle_clickable.push_back(Tarvo_KeyContains(key, {key.face.left + w / 2, key.face.top + h / 2}));
-    s.corner_clickable.push_back(Tarvo_KeyContains(key, {key.face.left, key.face.top}));
+    s.middle_clickable.push_back(KeyContains(key, {key.face.left + w / 2, key.face.top + h / 2}));
+    s.corner_clickable.push_back(KeyContains(key, {key.face.left, key.face.top}));
   }
-  s.popup_menu = t.popup_menu.load() != nullptr;
-  s.width = t.window_width;
-  s.height = t.window_height;
-  s.caption = t.caption;
-  s.period = t.period.load();
-  s.icon = t.icon_id;
-  s.click_sound = t.click_sound.load();
-  s.pen_width = t.pen_width;
-  s.title = t.title ? t.title : "";
-  s.face_name = t.face_name ? t.face_name : "";
-  s.button_name = t.button_name ? t.button_name : "";
-  s.lcd[0] = t.lcd[0];
-  s.lcd[1] = t.lcd[1];
-  s.key_handler = t.key_handler.load();
-  s.timer0 = t.timer_handler[0].load();
-  s.pen_handler = t.pen_handler.load();
+  s.popup_menu = t.shared.popup_menu.load() != nullptr;
+  s.width = t.desc.window_width;
+  s.height = t.desc.window_height;
+  s.caption = t.desc.caption;
+  s.period = t.shared.period.load();
+  s.icon = t.desc.icon_id;
+  s.click_sound = t.shared.click_sound.load();
+  s.pen_width = t.desc.pen_width;
+  s.title = t.desc.title ? t.desc.title : "";
+  s.face_name = t.desc.face_name ? t.desc.face_name : "";
+  s.button_name = t.desc.button_name ? t.desc.button_name : "";
+  s.lcd[0] = t.desc.lcd[0];
+  s.lcd[1] = t.desc.lcd[1];
+  s.key_handler = t.shared.key_handler.load();
+  s.timer0 = t.shared.timer_handler[0].load();
+  s.pen_handler = t.shared.pen_handler.load();
   g_snapshot = s;
   return 0;
 }

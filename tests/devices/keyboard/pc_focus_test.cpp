@@ -19,6 +19,8 @@
 #include "tests/devices/keyboard/pc_support.h"
 #include "tests/support/dialog_fit.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 QDialog* OpenAboutBox() {
@@ -32,7 +34,7 @@ QDialog* OpenAboutBox() {
 
 bool Started() {
   TarvoState* t = g_tarvo;
-  return t != nullptr && t->window.load() != nullptr && t->tick_thread;
+  return t != nullptr && t->shared.window.load() != nullptr && t->ui.tick_thread;
 }
 
 // Runs the program in this process without a script, calling `poll` on the
@@ -46,7 +48,7 @@ int RunUnscripted(const std::function<bool()>& poll) {
     if (polling && poll()) polling = false;
   });
   timer.start(2);
-  return Tarvo_RunSimulator(TarvoRunOptions{});
+  return RunSimulator(TarvoRunOptions{});
 }
 
 enum class Focus { Client, Nothing, AfterPopupEscape };
@@ -124,7 +126,8 @@ TEST(PcQuickClicks, EachQuickClickOnAFaceKeyCounts) {
   uint8_t last = 0, before = 0;
   const int code = RunUnscripted([&]() -> bool {
     TarvoState* t = g_tarvo;
-    if (!Started() || t->lcd[0].colors[1] != plat::match_color(*t->work, plat::rgb(128, 0, 0)))
+    if (!Started() ||
+        t->desc.lcd[0].colors[1] != plat::match_color(*t->drawing.work, plat::rgb(128, 0, 0)))
       return false;
     QWidget* client = plat::client_widget(Tarvo_GetWindow());
     const uint8_t colour = ScreenBuffer[0];

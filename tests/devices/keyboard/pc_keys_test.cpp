@@ -7,6 +7,8 @@
 #include "tarvo/src/state.h"
 #include "tests/devices/keyboard/pc_support.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 // The simulator's record of the last run stays until the next run starts.
@@ -20,15 +22,15 @@ const TarvoState& Described() {
 }
 
 const TarvoKey* KeyOf(int code) {
-  for (const TarvoKey& key : Described().keys)
+  for (const TarvoKey& key : Described().ui.keys)
     if (key.code == code) return &key;
   return nullptr;
 }
 
 TEST(PcKeys, AllKeysRegisteredInCodeOrder) {
   const TarvoState& t = Described();
-  ASSERT_EQ(t.keys.size(), 107u);
-  for (int i = 0; i < 107; ++i) EXPECT_EQ(t.keys[i].code, i);
+  ASSERT_EQ(t.ui.keys.size(), 107u);
+  for (int i = 0; i < 107; ++i) EXPECT_EQ(t.ui.keys[i].code, i);
 }
 
 TEST(PcKeys, PositionsImagesAndSizes) {
@@ -65,7 +67,7 @@ TEST(PcKeys, PositionsImagesAndSizes) {
 }
 
 TEST(PcKeys, FaceIsImagePlusOffsetAndPressedImageLiesLower) {
-  for (const TarvoKey& key : Described().keys) {
+  for (const TarvoKey& key : Described().ui.keys) {
     if (key.code == 0 || key.code == 70 || key.code == 72 || key.code == 74) continue;
     EXPECT_EQ(key.face.left, key.up.left + 3) << "key " << key.code;
     EXPECT_EQ(key.face.top, key.up.top + 298) << "key " << key.code;
@@ -100,8 +102,8 @@ TEST(PcKeys, OnlyTheEnterKeysCornerIsNotClickable) {
       {271, 363, true},  {258, 380, true},  {296, 393, true},  {285, 388, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Tarvo_KeyContains(*enter, {c.x, c.y}), c.clickable) << c.x << "," << c.y;
-  for (const TarvoKey& key : Described().keys)
+    EXPECT_EQ(KeyContains(*enter, {c.x, c.y}), c.clickable) << c.x << "," << c.y;
+  for (const TarvoKey& key : Described().ui.keys)
     if (key.code != 0) {
       EXPECT_EQ(UnclickablePixels(key), 0) << "key " << key.code;
     }
@@ -109,26 +111,26 @@ TEST(PcKeys, OnlyTheEnterKeysCornerIsNotClickable) {
 
 TEST(PcKeys, NoFacePixelBelongsToTwoKeys) {
   const TarvoState& t = Described();
-  for (size_t a = 0; a < t.keys.size(); ++a)
-    for (size_t b = a + 1; b < t.keys.size(); ++b) {
-      const TarvoRect& f = t.keys[a].face;
+  for (size_t a = 0; a < t.ui.keys.size(); ++a)
+    for (size_t b = a + 1; b < t.ui.keys.size(); ++b) {
+      const TarvoRect& f = t.ui.keys[a].face;
       for (int y = f.top; y < f.bottom; ++y)
         for (int x = f.left; x < f.right; ++x)
-          if (Tarvo_KeyContains(t.keys[a], {x, y}) && Tarvo_KeyContains(t.keys[b], {x, y}))
-            ADD_FAILURE() << "keys " << t.keys[a].code << " and " << t.keys[b].code << " at " << x
-                          << "," << y;
+          if (KeyContains(t.ui.keys[a], {x, y}) && KeyContains(t.ui.keys[b], {x, y}))
+            ADD_FAILURE() << "keys " << t.ui.keys[a].code << " and " << t.ui.keys[b].code << " at "
+                          << x << "," << y;
     }
 }
 
 TEST(PcDescription, WindowScreenPenAreaAndSound) {
   const TarvoState& t = Described();
-  EXPECT_EQ(t.window_width, 460);
-  EXPECT_EQ(t.window_height, 448);
-  EXPECT_EQ(t.caption, 0);
-  EXPECT_STREQ(t.title, "Tarvo-PC");
-  EXPECT_STREQ(t.face_name, "IDB_FACE");
-  EXPECT_STREQ(t.button_name, "IDB_BUTTON");
-  const TarvoLcd& lcd = t.lcd[0];
+  EXPECT_EQ(t.desc.window_width, 460);
+  EXPECT_EQ(t.desc.window_height, 448);
+  EXPECT_EQ(t.desc.caption, 0);
+  EXPECT_STREQ(t.desc.title, "Tarvo-PC");
+  EXPECT_STREQ(t.desc.face_name, "IDB_FACE");
+  EXPECT_STREQ(t.desc.button_name, "IDB_BUTTON");
+  const TarvoLcd& lcd = t.desc.lcd[0];
   EXPECT_EQ(lcd.x, 70);
   EXPECT_EQ(lcd.y, 24);
   EXPECT_EQ(lcd.width, 320);
@@ -137,12 +139,12 @@ TEST(PcDescription, WindowScreenPenAreaAndSound) {
   EXPECT_EQ(lcd.scan_mode, 0);
   EXPECT_EQ(lcd.depth, 8);
   EXPECT_EQ(lcd.frame_buffer, ScreenBuffer);
-  EXPECT_EQ(t.lcd[1].width, 0);
-  EXPECT_EQ(t.pen_area, TarvoRect::of(70, 24, 320, 240));
-  EXPECT_EQ(t.pen_zoom, 0);
-  EXPECT_EQ(t.click_sound, 130);
-  EXPECT_EQ(t.click_on, 1);
-  EXPECT_EQ(t.icon_id, 104);
+  EXPECT_EQ(t.desc.lcd[1].width, 0);
+  EXPECT_EQ(t.desc.pen_area, TarvoRect::of(70, 24, 320, 240));
+  EXPECT_EQ(t.desc.pen_zoom, 0);
+  EXPECT_EQ(t.shared.click_sound, 130);
+  EXPECT_EQ(t.shared.click_on, 1);
+  EXPECT_EQ(t.desc.icon_id, 104);
   EXPECT_TRUE(plat::has_icon(104));
   EXPECT_TRUE(plat::resource_bytes(":/sounds/130.wav").has_value());
 }

@@ -20,9 +20,10 @@ namespace {
 // Whether the device main has loaded its palette (and so started timer 0).
 bool PaletteLoaded() {
   TarvoState* t = g_tarvo;
-  if (t == nullptr || t->window.load() == nullptr || !t->work) return false;
-  return t->lcd[0].colors[254] == plat::match_color(*t->work, plat::rgb(148, 148, 148)) &&
-         t->lcd[0].colors[1] == plat::match_color(*t->work, plat::rgb(128, 0, 0));
+  if (t == nullptr || t->shared.window.load() == nullptr || !t->drawing.work) return false;
+  return t->desc.lcd[0].colors[254] ==
+             plat::match_color(*t->drawing.work, plat::rgb(148, 148, 148)) &&
+         t->desc.lcd[0].colors[1] == plat::match_color(*t->drawing.work, plat::rgb(128, 0, 0));
 }
 
 QDialog* OpenAboutBox() {

@@ -11,6 +11,8 @@
 #include "tarvo/src/run.h"
 #include "tests/support/scratch_folder.h"
 
+using namespace tarvo::detail;
+
 std::string TestFolder() { return kit_test::scratch_folder("keyboard_tests"); }
 
 std::string TempPath(const std::string& name) { return kit_test::scratch_path("keyboard_tests", name); }
@@ -29,7 +31,7 @@ int RunPcInProcess(const std::string& script, const std::function<bool()>& poll)
     });
     timer.start(2);
   }
-  return Tarvo_RunSimulator(options);
+  return RunSimulator(options);
 }
 
 PcOutcome RunPcProgram(const std::string& script) {

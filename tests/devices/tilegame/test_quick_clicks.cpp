@@ -17,6 +17,8 @@
 #include "tarvo/src/run.h"
 #include "tarvo/src/state.h"
 
+using namespace tarvo::detail;
+
 namespace {
 
 struct Removal {
@@ -45,7 +47,8 @@ TEST(TileQuickClicks, EachRightClickRemovesItsPair) {
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     TarvoState* t = g_tarvo;
-    if (t == nullptr || t->window.load() == nullptr || !t->tick_thread || state < 0) return;
+    if (t == nullptr || t->shared.window.load() == nullptr || !t->ui.tick_thread || state < 0)
+      return;
     if (state == 0) {  // a board with a removable pair: a quick click on it
       if (g_tile_game.sheet == nullptr) return;
       removal = first_removal(g_tile_game.board);
@@ -74,7 +77,7 @@ TEST(TileQuickClicks, EachRightClickRemovesItsPair) {
   timer.start(4);
   // A deal known to offer a run of pairs to remove one after another.
   ::setenv("TARVO_MJ_SEED", "1", 1);
-  const int code = Tarvo_RunSimulator(TarvoRunOptions{});
+  const int code = RunSimulator(TarvoRunOptions{});
   ::unsetenv("TARVO_MJ_SEED");
   EXPECT_EQ(code, 0);
   EXPECT_GE(clicks, 3) << "the deal should offer a few pairs";
