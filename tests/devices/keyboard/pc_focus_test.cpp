@@ -134,12 +134,15 @@ TEST(PcQuickClicks, EachQuickClickOnAFaceKeyCounts) {
     switch (state) {
       case 0:  // the main has set its palette (and started timer 0): no ticks from now
         Tarvo_StopTimer0();
+        if (t->shared.device_state != 0) return false;  // not yet waiting for its first event
         // The first event only repaints colour 0: a click that is not counted.
         QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(20, 328));
         state = 1;
         return false;
-      case 1:  // the screen stays as it is for a while
-        steady = colour == last ? steady + 1 : 0;
+      case 1:  // the screen stays as it is for a while, and the main waits again
+        // (a wake while the main runs is no event: a slow main must be back
+        // in Tarvo_WaitEvent before the next click can count)
+        steady = colour == last && t->shared.device_state == 0 ? steady + 1 : 0;
         last = colour;
         if (steady < 40) return false;
         if (clicks > 0) steps.push_back(uint8_t(colour - before));
