@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev
           libpng-dev libgtest-dev unifont
           qt6-translations-l10n
-          libjpeg-turbo-progs)
+          libjpeg-turbo-progs
+          libfreetype-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
