@@ -99,6 +99,9 @@ int cmd_convert(int argc, char** argv) {
       if (args.has(batch_only)) return usage_error(std::string(batch_only) + " is for converting into a folder");
   } else if (args.has("--edit")) {
     return usage_error("--edit opens one written file: it is not for converting into a folder");
+  } else if ((to_bpp || to_c) && out->back() != '/' && !kit::folder_exists(*out)) {
+    // A file name where a folder is meant: more likely a slip than a folder to be made.
+    return usage_error("several pictures go into a folder, not into " + *out + " (end it with '/')");
   }
 
   ConversionSettings settings = default_settings();

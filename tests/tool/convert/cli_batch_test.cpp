@@ -149,12 +149,18 @@ TEST_F(Batch, EveryProblemIsReportedAndTheRestConverts) {
   write_all(path("in/a.jpg"), jpeg(4, 4, 0));  // the same output as a.bmp
   std::vector<uint8_t> big(801 * 2 * 3, 0);
   write_all(path("in/wide.bmp"), kit::write_bmp_24(801, 2, big.data()));
-  CommandRun r = run_dravik("convert " + q("in") + " " + q("missing.bmp") + " " + q("nowhere") + " -o " + q("out/"));
+  // A file where an output folder should go: the pictures below it cannot be written.
+  fs::create_directories(dir / "out");
+  write_all(path("out/sub"), bytes_of({1}));
+  CommandRun r =
+      run_dravik("convert " + q("in") + " " + q("missing.bmp") + " " + q("nowhere") + " -o " + q("out/") + " -r");
   EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(count_of(r.out, "cannot make the folder"), 2u) << r.out;  // sub/c.bmp, sub/deep/d.jpeg
   EXPECT_EQ(count_of(r.out, "would write"), 1u) << r.out;
   EXPECT_NE(r.out.find("missing.bmp: cannot read"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("wide.bmp: DRAVIK: "), std::string::npos) << r.out;  // too large, with the tool's message
   EXPECT_EQ(count_of(r.out, "wrote "), 2u) << r.out;  // a.bmp, b.JPG
+  EXPECT_NE(r.out.find("converted 2 of 9 pictures, 7 failed"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::exists(dir / "out/b.bpp"));
 }
 
@@ -169,6 +175,8 @@ TEST_F(Batch, ModeAndUsage) {
       {"convert " + q("in") + " -o " + q("o1/") + " --edit", 2, "--edit"},
       {"convert " + q("in/a.bmp") + " -o " + q("x.bpp") + " --to c", 2, "into a folder"},
       {"convert " + q("in/a.bmp") + " -o " + q("x.bpp") + " -r", 2, "into a folder"},
+      {"convert " + q("in/a.bmp") + " " + q("in/sub/c.bmp") + " -o " + q("x.bpp"), 2, "end it with '/'"},
+      {"convert " + q("in") + " -o " + q("x.c"), 2, "end it with '/'"},
       // Each of the batch rule's triggers: several inputs, an existing folder, a trailing '/'.
       {"convert " + q("in/a.bmp") + " " + q("in/sub/c.bmp") + " -o " + q("o2"), 0, "converted 2 of 2"},
       {"convert " + q("in/a.bmp") + " -o " + q("in/sub"), 0, "converted 1 of 1"},
@@ -184,6 +192,8 @@ TEST_F(Batch, ModeAndUsage) {
   EXPECT_TRUE(fs::exists(dir / "in/sub/a.bpp"));
   EXPECT_TRUE(fs::exists(dir / "o3/a.bpp"));
   EXPECT_FALSE(fs::exists(dir / "o1"));
+  EXPECT_FALSE(fs::exists(dir / "x.bpp"));
+  EXPECT_FALSE(fs::exists(dir / "x.c"));
 }
 
 }  // namespace
