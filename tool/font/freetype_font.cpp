@@ -15,7 +15,7 @@ std::string describe(FT_Error error) {
   // FreeType's own texts are compiled in only on request; the common cases by hand.
   switch (error) {
     case FT_Err_Unknown_File_Format:
-      return "not a font file FreeType knows";
+      return "not a font file FreeType knows, or a damaged one";
     case FT_Err_Invalid_File_Format:
     case FT_Err_Invalid_Table:
     case FT_Err_Invalid_Offset:
