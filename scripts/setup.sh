@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev
           libpng-dev libgtest-dev unifont
           qt6-translations-l10n
+          libjpeg-turbo-progs
+          libfreetype-dev fonts-dejavu-core
           dpkg-dev desktop-file-utils lintian)  # the Debian package and its test
 missing=()
 for p in "${packages[@]}"; do

@@ -61,7 +61,7 @@ Arguments parse_arguments(int argc, char** argv, const std::vector<std::string>&
 
 int read_command_arguments(const char* command, const char* usage, int argc, char** argv,
                            const std::vector<std::string>& with_value, const std::vector<std::string>& flags,
-                           const char* operand, const char* output, Arguments& args) {
+                           const char* operand, const char* output, Arguments& args, bool several) {
   auto fail = [&](const std::string& why) {
     std::fprintf(stderr, "dravik %s: %s\n%s", command, why.c_str(), usage);
     return 2;
@@ -80,7 +80,7 @@ int read_command_arguments(const char* command, const char* usage, int argc, cha
   args = parse_arguments(argc, argv, valued, flags);
   if (!args.error.empty()) return fail(args.error);
   if (args.positional.empty()) return fail(std::string("no ") + operand + " given");
-  if (args.positional.size() > 1) return fail(std::string("only one ") + operand + " can be given");
+  if (args.positional.size() > 1 && !several) return fail(std::string("only one ") + operand + " can be given");
   if (output && (!args.value("-o") || args.value("-o")->empty()))
     return fail(std::string("no output ") + output + " given: name it with -o");
   return -1;

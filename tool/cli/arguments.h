@@ -24,8 +24,9 @@ Arguments parse_arguments(int argc, char** argv, const std::vector<std::string>&
 // "-o OUTPUT" when `output` names what it is ("file", "folder"; nullptr for none),
 // options with values and flags. Prints the usage for --help (returns 0) or a usage
 // error that names the command (returns 2); returns -1 when the command should go on.
+// `several` lets more than one operand through (the command then checks them).
 int read_command_arguments(const char* command, const char* usage, int argc, char** argv,
                            const std::vector<std::string>& with_value, const std::vector<std::string>& flags,
-                           const char* operand, const char* output, Arguments& args);
+                           const char* operand, const char* output, Arguments& args, bool several = false);
 
 }  // namespace dravik::cli

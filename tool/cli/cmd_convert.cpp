@@ -6,6 +6,7 @@
 
 #include "platform/base/files.h"
 #include "tool/cli/arguments.h"
+#include "tool/cli/batch_convert.h"
 #include "tool/cli/cli_interaction.h"
 #include "tool/cli/commands.h"
 #include "tool/convert/bpp_file.h"
@@ -23,6 +24,7 @@ namespace {
 const char kConvertHelp[] =
     "usage: dravik convert IN -o OUT [--scan 0-4] [--bits 1|2|4|8] [--no-header] [--reverse]\n"
     "                     [--thresholds T1,T2,...] [--force] [--edit]\n"
+    "       dravik convert IN... -o OUTDIR/ [--to bpp|c] [-r] [-j N] [the options above but --edit]\n"
     "\n"
     "Opens IN (Windows bitmap, JPEG, WBMP or PNG by content; .bpp and .c image files by\n"
     "extension), converts it and writes OUT: a binary image file when OUT ends in .bpp,\n"
@@ -37,7 +39,18 @@ const char kConvertHelp[] =
     "  --thresholds L  1, 3 or 15 values for 1, 2 or 4 bits, strictly ascending in 0..765\n"
     "                  (default: evenly spread)\n"
     "  --force         replace an existing OUT without asking\n"
-    "  --edit          open a written C file in the text editor\n";
+    "  --edit          open a written C file in the text editor\n"
+    "\n"
+    "Batch form: used when more than one IN is given, when an IN is a folder, when OUT\n"
+    "ends in '/', or when OUT names an existing folder and does not end in .bpp or .c.\n"
+    "Every IN file is converted, and every picture (.bmp .jpg .jpeg .png .wbmp .bpp .c)\n"
+    "of every IN folder; each goes into OUTDIR under its base name, keeping its folder\n"
+    "below IN. A failure is reported with its file and the others go on; the exit code\n"
+    "is 1 when any failed. An existing output is kept unless --force. On a terminal a\n"
+    "progress line is shown; otherwise one line per file written.\n"
+    "  --to bpp|c      what to write: binary image files (default) or C arrays\n"
+    "  -r              the subfolders of IN folders too\n"
+    "  -j N            at most N files at once (default: one per core)\n";
 
 // The help and the --scan message list the modes by hand.
 static_assert(kScanModeCount == 5 && kScanModes[4].mode == ScanNucleus, "--scan's help and message list modes 0 to 4");
@@ -67,15 +80,29 @@ int usage_error(const std::string& what) {
 
 int cmd_convert(int argc, char** argv) {
   Arguments args;
-  if (int code = read_command_arguments("convert", kConvertHelp, argc, argv, {"--scan", "--bits", "--thresholds"},
-                                        {"--no-header", "--reverse", "--force", "--edit"}, "input file", "file",
-                                        args);
+  if (int code = read_command_arguments("convert", kConvertHelp, argc, argv,
+                                        {"--scan", "--bits", "--thresholds", "--to", "-j"},
+                                        {"--no-header", "--reverse", "--force", "--edit", "-r"}, "input file", "file",
+                                        args, true);
       code >= 0)
     return code;
   const std::optional<std::string> out = args.value("-o");
   const bool to_bpp = ends_with_ci(*out, ".bpp");
   const bool to_c = ends_with_ci(*out, ".c");
-  if (!to_bpp && !to_c) return usage_error("the output file must end in .bpp or .c");
+  // One file into a name ending in .bpp or .c is always the single-file form, so
+  // that such a command never changes meaning because a folder of that name exists.
+  bool batch = args.positional.size() > 1 || out->back() == '/' || (kit::folder_exists(*out) && !to_bpp && !to_c);
+  for (const auto& in : args.positional) batch = batch || kit::folder_exists(in);
+  if (!batch) {
+    if (!to_bpp && !to_c) return usage_error("the output file must end in .bpp or .c");
+    for (const char* batch_only : {"--to", "-r", "-j"})
+      if (args.has(batch_only)) return usage_error(std::string(batch_only) + " is for converting into a folder");
+  } else if (args.has("--edit")) {
+    return usage_error("--edit opens one written file: it is not for converting into a folder");
+  } else if ((to_bpp || to_c) && out->back() != '/' && !kit::folder_exists(*out)) {
+    // A file name where a folder is meant: more likely a slip than a folder to be made.
+    return usage_error("several pictures go into a folder, not into " + *out + " (end it with '/')");
+  }
 
   ConversionSettings settings = default_settings();
   if (auto scan = args.value("--scan")) {
@@ -115,6 +142,25 @@ int cmd_convert(int argc, char** argv) {
   settings.writeHeader = !args.has("--no-header") || settings.scanMode == ScanNucleus;
   settings.reverseBits = args.has("--reverse");
 
+  if (batch) {
+    BatchRequest request;
+    request.inputs = args.positional;
+    request.out_dir = *out;
+    request.settings = settings;
+    request.recursive = args.has("-r");
+    request.force = args.has("--force");
+    if (auto to = args.value("--to")) {
+      if (*to != "bpp" && *to != "c") return usage_error("--to takes bpp or c");
+      request.to_c = *to == "c";
+    }
+    if (auto jobs = args.value("-j")) {
+      long v;
+      if (!parse_int(*jobs, v) || v < 1 || v > 1024) return usage_error("-j takes a number of files at once, from 1 to 1024");
+      request.jobs = static_cast<unsigned>(v);
+    }
+    return run_batch(request) ? kExitRefused : kExitOk;
+  }
+
   CliInteraction ui;
   ui.force = args.has("--force");
   ui.edit = args.has("--edit");
@@ -147,11 +193,7 @@ int cmd_convert(int argc, char** argv) {
     case SaveResult::Written:
       break;
   }
-  const uint32_t size = device_data_size(settings.scanMode, settings.grayBits, image.width, image.height);
-  std::printf("wrote %s: %dx%d, scan mode %d, %d bit%s, %u data bytes%s\n", out->c_str(), image.width, image.height,
-              settings.scanMode, settings.grayBits, settings.grayBits > 1 ? "s" : "",
-              static_cast<unsigned>(size),
-              to_bpp && !settings.writeHeader ? (", header in " + side_file_path(*out)).c_str() : "");
+  std::printf("%s\n", written_summary(*out, image, settings, to_bpp).c_str());
   return kExitOk;
 }
 

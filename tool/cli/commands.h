@@ -14,5 +14,6 @@ int cmd_rom(int argc, char** argv);
 int cmd_faf_sample(int argc, char** argv);
 int cmd_faf_folder(int argc, char** argv);
 int cmd_bin2c(int argc, char** argv);
+int cmd_font(int argc, char** argv);
 
 }  // namespace dravik::cli

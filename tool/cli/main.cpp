@@ -20,6 +20,7 @@ const Subcommand kSubcommands[] = {
     {"faf-sample", dravik::cli::cmd_faf_sample, "write a sample ROM description"},
     {"faf-folder", dravik::cli::cmd_faf_folder, "write a ROM description for all files of a folder"},
     {"bin2c", dravik::cli::cmd_bin2c, "turn any file of at most 1 MiB into a C array"},
+    {"font", dravik::cli::cmd_font, "render the ROM's font area from font files (.hex, TrueType, BDF, PCF)"},
 };
 
 void print_usage(FILE* out) {

@@ -13,10 +13,14 @@ class QuietInteraction : public Interaction {
 
 QuietInteraction g_quiet;
 Interaction* g_interaction = &g_quiet;
+thread_local Interaction* t_interaction = nullptr;
 
 }  // namespace
 
-Interaction& interaction() { return *g_interaction; }
+Interaction& interaction() { return t_interaction ? *t_interaction : *g_interaction; }
 void set_interaction(Interaction* handler) { g_interaction = handler ? handler : &g_quiet; }
+
+ThreadInteraction::ThreadInteraction(Interaction& handler) : previous_(t_interaction) { t_interaction = &handler; }
+ThreadInteraction::~ThreadInteraction() { t_interaction = previous_; }
 
 }  // namespace dravik

@@ -24,7 +24,9 @@ class Interaction {
   virtual void start_editor(const std::string& path) = 0;
 };
 
-// The process-wide interaction; a quiet one (declines every question) until set.
+// The interaction in force: the calling thread's own when one is installed
+// (ThreadInteraction), otherwise the process-wide one, a quiet one (declines
+// every question) until set.
 Interaction& interaction();
 void set_interaction(Interaction* handler);
 
@@ -36,6 +38,20 @@ class ScopedInteraction {
   ~ScopedInteraction() { set_interaction(previous_); }
   ScopedInteraction(const ScopedInteraction&) = delete;
   ScopedInteraction& operator=(const ScopedInteraction&) = delete;
+
+ private:
+  Interaction* previous_;
+};
+
+// Installs an interaction for the calling thread only, for the guard's lifetime:
+// workers that convert files side by side each get their own answers and keep
+// their messages apart. Other threads keep what they had.
+class ThreadInteraction {
+ public:
+  explicit ThreadInteraction(Interaction& handler);
+  ~ThreadInteraction();
+  ThreadInteraction(const ThreadInteraction&) = delete;
+  ThreadInteraction& operator=(const ThreadInteraction&) = delete;
 
  private:
   Interaction* previous_;
