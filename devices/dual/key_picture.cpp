@@ -1,5 +1,5 @@
 // The picture behind a key report: 112 x 48, 1 bit, with its header.
-// Drawn by art/make_assets.py; edit the generator, not this file.
+// Drawn by tools/make_assets.py; edit the generator, not this file.
 #include "devices/dual/key_picture.h"
 
 const uint8_t KeyPicture[KEY_PICTURE_BYTES] = {

@@ -5,7 +5,7 @@
 
 #include "devices/organizer/calc.h"
 
-CalcData Calc = {};
+CalcData g_calc = {};
 
 static void Calc_SetText(char* text, const char* value) {
   std::snprintf(text, CALC_TEXT_SIZE, "%s", value);
@@ -29,18 +29,18 @@ static int16_t Calc_DigitCount(const char* digits) {
 }
 
 // The operand being typed: second while an operator is pending, else first.
-static char* Calc_TypedOperand() { return Calc.op ? Calc.second : Calc.first; }
+static char* Calc_TypedOperand() { return g_calc.op ? g_calc.second : g_calc.first; }
 
 void Calc_Reset() {
-  Calc_SetText(Calc.first, "+");
-  Calc_SetText(Calc.second, "+");
-  Calc.op = 0;
-  Calc.lastOp = 0;
-  Calc.state = CALC_TYPING_FIRST;
+  Calc_SetText(g_calc.first, "+");
+  Calc_SetText(g_calc.second, "+");
+  g_calc.op = 0;
+  g_calc.lastOp = 0;
+  g_calc.state = CALC_TYPING_FIRST;
 }
 
 void Calc_PowerOn() {
-  Calc = CalcData{};
+  g_calc = CalcData{};
   CalcShown[0] = 0;
 }
 
@@ -93,44 +93,44 @@ static void Calc_Reciprocal(char* target, const char* operand) {
 }
 
 void Calc_Apply() {
-  if (Calc.state == CALC_OPERATOR)
-    Calc_SetText(Calc.repeat, Calc.first);
-  else if (Calc.state == CALC_TYPING_SECOND || Calc.state == CALC_SECOND_DONE)
-    Calc_SetText(Calc.repeat, Calc.second);
-  double a = Calc_Parse(Calc.first);
-  double b = Calc_Parse(Calc.repeat);
-  switch (Calc.op) {
+  if (g_calc.state == CALC_OPERATOR)
+    Calc_SetText(g_calc.repeat, g_calc.first);
+  else if (g_calc.state == CALC_TYPING_SECOND || g_calc.state == CALC_SECOND_DONE)
+    Calc_SetText(g_calc.repeat, g_calc.second);
+  double a = Calc_Parse(g_calc.first);
+  double b = Calc_Parse(g_calc.repeat);
+  switch (g_calc.op) {
     case CALC_KEY_DIVIDE:
       if (b == 0)
-        Calc_MarkDivisionByZero(Calc.first);
+        Calc_MarkDivisionByZero(g_calc.first);
       else
-        Calc_Format(Calc.first, a / b);
+        Calc_Format(g_calc.first, a / b);
       break;
     case CALC_KEY_MULTIPLY:
-      Calc_Format(Calc.first, a * b);
+      Calc_Format(g_calc.first, a * b);
       break;
     case CALC_KEY_SUBTRACT:
-      Calc_Format(Calc.first, a - b);
+      Calc_Format(g_calc.first, a - b);
       break;
     case CALC_KEY_ADD:
-      Calc_Format(Calc.first, a + b);
+      Calc_Format(g_calc.first, a + b);
       break;
   }
-  Calc_SetText(Calc.second, "+");
-  Calc.lastOp = Calc.op;
-  Calc.op = 0;
-  Calc.state = CALC_RESULT;
+  Calc_SetText(g_calc.second, "+");
+  g_calc.lastOp = g_calc.op;
+  g_calc.op = 0;
+  g_calc.state = CALC_RESULT;
 }
 
 // Starting to type: a finished operand is replaced, and the state follows the operator.
 static void Calc_BeginTyping() {
-  if (Calc.state == CALC_FIRST_DONE) Calc_SetText(Calc.first, "+");
-  if (Calc.state == CALC_SECOND_DONE) Calc_SetText(Calc.second, "+");
-  Calc.state = Calc.op ? CALC_TYPING_SECOND : CALC_TYPING_FIRST;
+  if (g_calc.state == CALC_FIRST_DONE) Calc_SetText(g_calc.first, "+");
+  if (g_calc.state == CALC_SECOND_DONE) Calc_SetText(g_calc.second, "+");
+  g_calc.state = g_calc.op ? CALC_TYPING_SECOND : CALC_TYPING_FIRST;
 }
 
 void Calc_EnterDigit(char digit, char* operand) {
-  if (Calc.state == CALC_ERROR) return;
+  if (g_calc.state == CALC_ERROR) return;
   Calc_BeginTyping();
   Calc_EnsureSign(operand);
   char* digits = Calc_Digits(operand);
@@ -145,7 +145,7 @@ void Calc_EnterDigit(char digit, char* operand) {
 }
 
 void Calc_EnterPoint(char* operand) {
-  if (Calc.state == CALC_ERROR) return;
+  if (g_calc.state == CALC_ERROR) return;
   Calc_BeginTyping();
   Calc_EnsureSign(operand);
   char* digits = Calc_Digits(operand);
@@ -156,12 +156,12 @@ void Calc_EnterPoint(char* operand) {
 }
 
 char* Calc_FinishEntry() {
-  if (Calc.op) {
-    Calc.state = CALC_SECOND_DONE;
-    return Calc.second;
+  if (g_calc.op) {
+    g_calc.state = CALC_SECOND_DONE;
+    return g_calc.second;
   }
-  Calc.state = CALC_FIRST_DONE;
-  return Calc.first;
+  g_calc.state = CALC_FIRST_DONE;
+  return g_calc.first;
 }
 
 static int16_t Calc_IntegerDigits(const char* text) {
@@ -176,37 +176,37 @@ static int16_t Calc_IntegerDigits(const char* text) {
 static void Calc_MemoryAdd(int sign) {
   const char* operand = Calc_FinishEntry();
   double x = Calc_Parse(operand);
-  Calc_Format(Calc.memory, Calc_Parse(Calc.memory) + sign * x);
-  if (Calc_IntegerDigits(Calc.memory) > CALC_MAX_DIGITS) {
-    Calc_Format(Calc.memory, Calc_Parse(Calc.memory) - sign * x);
-    Calc.memory[12] = 0;
-    Calc.state = CALC_ERROR;
+  Calc_Format(g_calc.memory, Calc_Parse(g_calc.memory) + sign * x);
+  if (Calc_IntegerDigits(g_calc.memory) > CALC_MAX_DIGITS) {
+    Calc_Format(g_calc.memory, Calc_Parse(g_calc.memory) - sign * x);
+    g_calc.memory[12] = 0;
+    g_calc.state = CALC_ERROR;
   }
 }
 
 void Calc_Command(int16_t code) {
-  if (Calc.state == CALC_ERROR && code != CALC_KEY_CLEAR_ENTRY && code != CALC_KEY_CLEAR) return;
+  if (g_calc.state == CALC_ERROR && code != CALC_KEY_CLEAR_ENTRY && code != CALC_KEY_CLEAR) return;
   switch (code) {
     case CALC_KEY_BACKSPACE:
-      if (Calc.state == CALC_TYPING_FIRST || Calc.state == CALC_TYPING_SECOND) {
+      if (g_calc.state == CALC_TYPING_FIRST || g_calc.state == CALC_TYPING_SECOND) {
         char* digits = Calc_Digits(Calc_TypedOperand());
         size_t length = std::strlen(digits);
         if (length > 0) digits[length - 1] = 0;
       }
       break;
     case CALC_KEY_CLEAR_ENTRY:
-      Calc_SetText(Calc.second, "+");
-      if (Calc.state == CALC_ERROR || Calc.op == 0) Calc_Reset();
+      Calc_SetText(g_calc.second, "+");
+      if (g_calc.state == CALC_ERROR || g_calc.op == 0) Calc_Reset();
       break;
     case CALC_KEY_CLEAR:
       Calc_Reset();
       break;
     case CALC_KEY_MEMORY_CLEAR:
       Calc_FinishEntry();
-      Calc_SetText(Calc.memory, "+");
+      Calc_SetText(g_calc.memory, "+");
       break;
     case CALC_KEY_MEMORY_RECALL:
-      if (Calc_Parse(Calc.memory) != 0) Calc_SetText(Calc_FinishEntry(), Calc.memory);
+      if (Calc_Parse(g_calc.memory) != 0) Calc_SetText(Calc_FinishEntry(), g_calc.memory);
       break;
     case CALC_KEY_MEMORY_SUBTRACT:
       Calc_MemoryAdd(-1);
@@ -218,25 +218,25 @@ void Calc_Command(int16_t code) {
     case CALC_KEY_MULTIPLY:
     case CALC_KEY_SUBTRACT:
     case CALC_KEY_ADD:
-      if (Calc.op && Calc.state != CALC_OPERATOR) Calc_Apply();
-      Calc.op = code;
-      Calc.state = CALC_OPERATOR;
+      if (g_calc.op && g_calc.state != CALC_OPERATOR) Calc_Apply();
+      g_calc.op = code;
+      g_calc.state = CALC_OPERATOR;
       break;
     case CALC_KEY_SQRT:
-      Calc.lastOp = 0;
-      if (Calc.state == CALC_OPERATOR) {
-        Calc_Format(Calc.second, std::sqrt(Calc_Parse(Calc.first)));
-        Calc.state = CALC_SECOND_DONE;
+      g_calc.lastOp = 0;
+      if (g_calc.state == CALC_OPERATOR) {
+        Calc_Format(g_calc.second, std::sqrt(Calc_Parse(g_calc.first)));
+        g_calc.state = CALC_SECOND_DONE;
       } else {
         char* x = Calc_FinishEntry();
         Calc_Format(x, std::sqrt(Calc_Parse(x)));
       }
       break;
     case CALC_KEY_RECIPROCAL:
-      Calc.lastOp = 0;
-      if (Calc.state == CALC_OPERATOR) {
-        Calc_Reciprocal(Calc.second, Calc.first);
-        Calc.state = CALC_SECOND_DONE;
+      g_calc.lastOp = 0;
+      if (g_calc.state == CALC_OPERATOR) {
+        Calc_Reciprocal(g_calc.second, g_calc.first);
+        g_calc.state = CALC_SECOND_DONE;
       } else {
         char* x = Calc_FinishEntry();
         Calc_Reciprocal(x, x);
@@ -253,8 +253,8 @@ void Calc_Command(int16_t code) {
       break;
     }
     case CALC_KEY_EQUALS:
-      if (Calc.state == CALC_FIRST_DONE && Calc.lastOp) Calc.op = Calc.lastOp;
-      if (Calc.op) Calc_Apply();
+      if (g_calc.state == CALC_FIRST_DONE && g_calc.lastOp) g_calc.op = g_calc.lastOp;
+      if (g_calc.op) Calc_Apply();
       break;
     default:
       break;

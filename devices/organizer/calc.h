@@ -47,7 +47,7 @@ struct CalcData {
   CalcState state;
 };
 
-extern CalcData Calc;
+extern CalcData g_calc;
 
 // The text the display shows now ("0." at start, "error" in the error state).
 extern char CalcShown[CALC_TEXT_SIZE];

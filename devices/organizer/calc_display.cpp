@@ -10,8 +10,8 @@ char CalcShown[CALC_TEXT_SIZE];
 // The operand the display shows: second only while an operator is pending and
 // the second operand is being typed or was just finished.
 static char* Calc_ShownOperand() {
-  if (Calc.op && (Calc.state == CALC_TYPING_SECOND || Calc.state == CALC_SECOND_DONE)) return Calc.second;
-  return Calc.first;
+  if (g_calc.op && (g_calc.state == CALC_TYPING_SECOND || g_calc.state == CALC_SECOND_DONE)) return g_calc.second;
+  return g_calc.first;
 }
 
 static int16_t Calc_CountIntegerDigits(const char* text) {
@@ -71,11 +71,11 @@ void Calc_Display() {
   char* digits = (shown[0] == '+' || shown[0] == '-') ? shown + 1 : shown;
   char t[CALC_TEXT_SIZE + 2];
 
-  if (Calc_CountIntegerDigits(digits) > CALC_MAX_DIGITS) Calc.state = CALC_ERROR;
+  if (Calc_CountIntegerDigits(digits) > CALC_MAX_DIGITS) g_calc.state = CALC_ERROR;
   for (const char* p = digits; *p; p++)
-    if (!Calc_IsDigit(*p) && *p != '.') Calc.state = CALC_ERROR;
+    if (!Calc_IsDigit(*p) && *p != '.') g_calc.state = CALC_ERROR;
 
-  if (Calc.state != CALC_ERROR) {
+  if (g_calc.state != CALC_ERROR) {
     if (digits[0] == 0 || std::strcmp(digits, "0") == 0) {
       if (shown[0] == '+' || shown[0] == '-')
         shown[0] = '+';
@@ -85,11 +85,11 @@ void Calc_Display() {
     }
     std::strcpy(t, shown[0] == '-' ? "-" : "");
     std::strcat(t, digits);
-    bool typing = Calc.state == CALC_TYPING_FIRST || Calc.state == CALC_TYPING_SECOND;
+    bool typing = g_calc.state == CALC_TYPING_FIRST || g_calc.state == CALC_TYPING_SECOND;
     if (!std::strchr(t, '.')) {
       std::strcat(t, ".");
     } else if (!Calc_RoundToTwelve(t)) {
-      Calc.state = CALC_ERROR;
+      g_calc.state = CALC_ERROR;
     } else if (!typing) {
       Calc_StripTrailingZeros(t);
     }
@@ -98,13 +98,13 @@ void Calc_Display() {
       t[0] = '0';
     }
   }
-  if (Calc.state == CALC_ERROR) std::strcpy(t, "error");
+  if (g_calc.state == CALC_ERROR) std::strcpy(t, "error");
 
-  if (Calc.state == CALC_RESULT) {
-    Calc.state = CALC_FIRST_DONE;
-    std::strcpy(Calc.first, t[0] == '-' ? "" : "+");
-    std::strcat(Calc.first, t);
-  } else if (Calc.state != CALC_TYPING_FIRST && Calc.state != CALC_TYPING_SECOND &&
+  if (g_calc.state == CALC_RESULT) {
+    g_calc.state = CALC_FIRST_DONE;
+    std::strcpy(g_calc.first, t[0] == '-' ? "" : "+");
+    std::strcat(g_calc.first, t);
+  } else if (g_calc.state != CALC_TYPING_FIRST && g_calc.state != CALC_TYPING_SECOND &&
              std::strcmp(t, "0.") == 0) {
     std::strcpy(shown, "+");
   }
@@ -113,5 +113,5 @@ void Calc_Display() {
 
   Lcd_FillRect(9, 10, 143, 19, GRAY_WHITE);
   Lcd_DrawText(static_cast<int16_t>(148 - 8 * Text_Length(t)), 13, t, GRAY_BLACK, GRAY_WHITE);
-  Lcd_DrawChar(13, 10, Calc_Parse(Calc.memory) != 0 ? 'M' : ' ', GRAY_BLACK, GRAY_WHITE);
+  Lcd_DrawChar(13, 10, Calc_Parse(g_calc.memory) != 0 ? 'M' : ' ', GRAY_BLACK, GRAY_WHITE);
 }

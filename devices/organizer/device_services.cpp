@@ -1,16 +1,16 @@
 #include "devices/organizer/device_services.h"
 
-DeviceServices Services = {nullptr, nullptr, nullptr, nullptr};
+DeviceServices g_services = {nullptr, nullptr, nullptr, nullptr};
 
 void Device_WaitEvent() {
-  if (Services.waitEvent) Services.waitEvent();
+  if (g_services.waitEvent) g_services.waitEvent();
 }
 
 void Device_StartTimer1(int16_t periodMs, DeviceCallback handler) {
-  if (Services.startTimer1) Services.startTimer1(periodMs);
-  if (Services.setTimer1Handler) Services.setTimer1Handler(handler);
+  if (g_services.startTimer1) g_services.startTimer1(periodMs);
+  if (g_services.setTimer1Handler) g_services.setTimer1Handler(handler);
 }
 
 void Device_StopTimer1() {
-  if (Services.stopTimer1) Services.stopTimer1();
+  if (g_services.stopTimer1) g_services.stopTimer1();
 }

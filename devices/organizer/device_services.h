@@ -13,7 +13,7 @@ struct DeviceServices {
   DeviceCallback stopTimer1;                          // stop timer 1
 };
 
-extern DeviceServices Services;
+extern DeviceServices g_services;
 
 void Device_WaitEvent();
 void Device_StartTimer1(int16_t periodMs, DeviceCallback handler);

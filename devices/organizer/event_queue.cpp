@@ -2,7 +2,7 @@
 
 #include "devices/organizer/device_services.h"
 
-EventQueue Events = {};
+EventQueue g_events = {};
 
 namespace {
 
@@ -12,30 +12,30 @@ int16_t next_slot(int16_t slot) { return static_cast<int16_t>((slot + 1) % EVENT
 
 void Event_Push(const AppEvent* event) {
   if (event->type == EV_NONE) return;
-  const int16_t head = Events.head.load();
-  Events.slots[head] = *event;
-  int16_t tail = Events.tail.load();
+  const int16_t head = g_events.head.load();
+  g_events.slots[head] = *event;
+  int16_t tail = g_events.tail.load();
   // Full: the oldest event is lost. The taker may have just moved on itself.
-  if (next_slot(head) == tail) Events.tail.compare_exchange_strong(tail, next_slot(tail));
-  Events.head.store(next_slot(head));
+  if (next_slot(head) == tail) g_events.tail.compare_exchange_strong(tail, next_slot(tail));
+  g_events.head.store(next_slot(head));
 }
 
 void Event_Pop(AppEvent* out) {
   for (;;) {
-    int16_t tail = Events.tail.load();
-    while (tail == Events.head.load()) {
+    int16_t tail = g_events.tail.load();
+    while (tail == g_events.head.load()) {
       Device_WaitEvent();
-      tail = Events.tail.load();
+      tail = g_events.tail.load();
     }
-    *out = Events.slots[tail];
+    *out = g_events.slots[tail];
     // A full ring may have dropped this slot while it was copied: take the next then.
-    if (Events.tail.compare_exchange_strong(tail, next_slot(tail))) return;
+    if (g_events.tail.compare_exchange_strong(tail, next_slot(tail))) return;
   }
 }
 
 void Event_Clear() {
-  Events.head.store(0);
-  Events.tail.store(0);
+  g_events.head.store(0);
+  g_events.tail.store(0);
 }
 
 void Event_PushType(int16_t type) {

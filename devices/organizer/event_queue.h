@@ -24,7 +24,7 @@ struct EventQueue {
   std::atomic<int16_t> tail;  // next slot to read
 };
 
-extern EventQueue Events;
+extern EventQueue g_events;
 
 // Appends an event; type 0 is ignored. When the ring is full the oldest event is lost.
 void Event_Push(const AppEvent* event);

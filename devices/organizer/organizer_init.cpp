@@ -10,10 +10,10 @@
 
 // The plain logic waits and blinks its caret through these.
 static void PointServicesAtSimulator() {
-  Services.waitEvent = Tarvo_WaitEvent;
-  Services.startTimer1 = Tarvo_StartTimer1;
-  Services.setTimer1Handler = Tarvo_SetTimer1Handler;
-  Services.stopTimer1 = Tarvo_StopTimer1;
+  g_services.waitEvent = Tarvo_WaitEvent;
+  g_services.startTimer1 = Tarvo_StartTimer1;
+  g_services.setTimer1Handler = Tarvo_SetTimer1Handler;
+  g_services.stopTimer1 = Tarvo_StopTimer1;
 }
 
 void Tarvo_Init() {

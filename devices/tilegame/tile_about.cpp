@@ -1,22 +1,11 @@
 // The About box of Tarvo_MJ. Only its OK button and its close box end it:
 // Escape does nothing. The link opens the kit's help page.
-#include <filesystem>
-
-#include <QCoreApplication>
-#include <QString>
-#include <QUrl>
-
 #include "devices/tilegame/tile_game.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/shell.h"
 
-std::string tile_help_address() {
-  std::filesystem::path page = TILE_HELP_PAGE;
-  if (QCoreApplication::instance() != nullptr)
-    page = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / page;
-  return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
-}
+std::string tile_help_address() { return plat::help_page_address(TILE_HELP_PAGE); }
 
 bool tile_about_proc(plat::Window* dialog, unsigned message, plat::WParam wparam, plat::LParam) {
   switch (message) {

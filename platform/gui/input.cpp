@@ -114,7 +114,7 @@ bool poll_mouse_button(Window* window, MouseButton button) {
   bool down = false, more = false;
   {
     std::lock_guard registry(window_registry_mutex());
-    if (!is_window_locked(window)) return false;
+    if (!is_window_with_registry_lock(window)) return false;
     std::lock_guard lock(window->buttons_mutex);
     ButtonLatch& latch = window->buttons[static_cast<int>(button)];
     down = latch.poll();

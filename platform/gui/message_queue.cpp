@@ -233,7 +233,7 @@ void MessageQueue::post_paint(Window* window) {
 bool post_message(Window* window, unsigned message, WParam wparam, LParam lparam) {
   StopGuard guard;
   std::lock_guard lock(window_registry_mutex());
-  if (!is_window_locked(window)) return false;
+  if (!is_window_with_registry_lock(window)) return false;
   Message m;
   m.window = window;
   m.message = message;
@@ -249,7 +249,7 @@ LResult send_message(Window* window, unsigned message, WParam wparam, LParam lpa
   {
     StopGuard guard;
     std::lock_guard lock(window_registry_mutex());
-    if (!is_window_locked(window)) return 0;
+    if (!is_window_with_registry_lock(window)) return 0;
     queue = window->queue;
     if (queue->owner() != std::this_thread::get_id()) queue->push_sent(sent);
   }

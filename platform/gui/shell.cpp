@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/base/files.h"
+#include "platform/base/program_folder.h"
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/message_queue.h"
@@ -108,6 +109,11 @@ std::string shown_target(const std::string& target) {
   return target;
 }
 
+std::string help_page_address(const std::string& name) {
+  const std::filesystem::path page = std::filesystem::path(kit::program_folder()) / name;
+  return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
+}
+
 bool start_editor(const std::string& path) {
   bool result = false;
   if (ask_responder(ShellAction::Editor, path, &result)) return result;
@@ -127,7 +133,7 @@ bool show_help(const std::string& name) {
   std::vector<std::string> names{name};
   if (!std::filesystem::path(name).has_extension()) names.push_back(name + ".html");
   std::vector<std::string> folders;
-  if (QCoreApplication::instance()) folders.push_back(QCoreApplication::applicationDirPath().toStdString());
+  if (const std::string own = kit::program_folder(); !own.empty()) folders.push_back(own);
   folders.push_back(".");
   for (const std::string& folder : folders) {
     for (const std::string& candidate : names) {

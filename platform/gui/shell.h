@@ -21,6 +21,10 @@ bool open_url(const std::string& url);
 // found.
 bool show_help(const std::string& name);
 
+// The address (file://...) of the help page `name` beside the program, as
+// the About boxes' links open it.
+std::string help_page_address(const std::string& name);
+
 // What a message box names for a target: the local path of a file address,
 // the target itself otherwise.
 std::string shown_target(const std::string& target);

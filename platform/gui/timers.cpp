@@ -10,7 +10,7 @@ namespace {
 MessageQueue* queue_of(Window* window) {
   StopGuard guard;
   std::lock_guard lock(window_registry_mutex());
-  return is_window_locked(window) ? window->queue : nullptr;
+  return is_window_with_registry_lock(window) ? window->queue : nullptr;
 }
 }  // namespace
 

@@ -44,7 +44,7 @@ std::mutex& window_registry_mutex() {
   return mutex;
 }
 
-bool is_window_locked(Window* window) { return window && live_windows().count(window) != 0; }
+bool is_window_with_registry_lock(Window* window) { return window && live_windows().count(window) != 0; }
 
 void register_window(Window* window) {
   std::lock_guard lock(window_registry_mutex());
@@ -59,7 +59,7 @@ void unregister_window(Window* window) {
 bool is_window(Window* window) {
   StopGuard guard;
   std::lock_guard lock(window_registry_mutex());
-  return is_window_locked(window);
+  return is_window_with_registry_lock(window);
 }
 
 LResult call_window_proc(Window* window, unsigned message, WParam wparam, LParam lparam) {

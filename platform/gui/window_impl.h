@@ -88,7 +88,8 @@ class Window {
 
 // Live windows. Lock order: the registry, then a queue.
 std::mutex& window_registry_mutex();
-bool is_window_locked(Window* window);  // with the registry mutex held
+// is_window() for a caller that already holds the registry mutex.
+bool is_window_with_registry_lock(Window* window);
 void register_window(Window* window);
 void unregister_window(Window* window);
 

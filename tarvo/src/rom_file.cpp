@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/files.h"
+#include "platform/base/program_folder.h"
 
 using namespace tarvo::detail;
 
@@ -33,14 +34,6 @@ std::string current_folder() {
   return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
 }
 
-std::string program_folder() {
-  char buffer[4096];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  buffer[n] = 0;
-  return kit::folder_of(buffer);
-}
-
 // The current folder, its parent, then the program's own folder. The parent is
 // tried by its path, so the current folder never changes.
 int open_rom(const char* name) {
@@ -50,7 +43,7 @@ int open_rom(const char* name) {
   if (!here.empty()) {
     if (const int fd = open_in(kit::join_path(here, ".."), name); fd >= 0) return fd;
   }
-  const std::string own = program_folder();
+  const std::string own = kit::program_folder();
   if (!own.empty()) return open_in(own, name);
   return -1;
 }

@@ -1,12 +1,8 @@
 #include "tool/shell/about_dialog.h"
 
-#include <filesystem>
-
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPainter>
-#include <QUrl>
 
 #include "platform/gui/message_queue.h"
 #include "platform/gui/resources.h"
@@ -25,12 +21,7 @@ QColor color_of(uint32_t rgb) { return QColor((rgb >> 16) & 255, (rgb >> 8) & 25
 
 std::string about_link_caption() { return "DRAVIK.html"; }
 
-std::string about_link_address() {
-  std::filesystem::path page = about_link_caption();
-  if (QCoreApplication::instance())
-    page = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / page;
-  return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
-}
+std::string about_link_address() { return plat::help_page_address(about_link_caption()); }
 
 void setup_link_button(plat::Window* dialog, int control_id, const std::string& text, int x, int y) {
   if (!plat::has_item(dialog, control_id))

@@ -19,9 +19,10 @@ the three right-hand twins, which are drawn on the face at their own places. Bla
 colour of both bitmaps, so nothing meant to be seen or clicked is black.
 """
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'scripts'))
+import assetlib  # noqa: E402  (the shared file writers)
 
 # ---- Colours ---------------------------------------------------------------
 
@@ -254,53 +255,19 @@ def face_pixels():
 
 def write_bmp8(path, width, height, pixels):
     colours = sorted(set(pixels.values()) | {BLACK})
-    assert len(colours) <= 256, len(colours)
     index = {c: i for i, c in enumerate(colours)}
-    row_size = (width + 3) & ~3
-    data = bytearray()
-    for y in range(height - 1, -1, -1):
-        row = bytes(index[pixels.get((x, y), BLACK)] for x in range(width))
-        data += row + bytes(row_size - width)
-    palette = b''.join(bytes((b, g, r, 0)) for r, g, b in colours)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset)
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 8, 0, len(data), 2835, 2835,
-                       len(colours), 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + palette + data)
+    assetlib.write_bmp8(path, width, height, colours, lambda x, y: index[pixels.get((x, y), BLACK)])
 
 
-def write_click(path):
+def click_samples():
     # 40 ms at 11025 Hz, 8-bit mono: a short decaying tick.
-    rate, count = 11025, 441
+    count = 441
     samples = bytearray()
     for i in range(count):
         decay = max(0.0, 1.0 - i / count) ** 3
         wave = 1 if (i // 6) % 2 == 0 else -1
         samples.append(max(0, min(255, int(128 + 100 * decay * wave))))
-    fmt = struct.pack('<HHIIHH', 1, 1, rate, rate, 1, 8)
-    body = (b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt +
-            b'data' + struct.pack('<I', len(samples)) + bytes(samples))
-    with open(path, 'wb') as f:
-        f.write(b'RIFF' + struct.pack('<I', len(body)) + body)
-
-
-def write_png(path, width, height, rgba):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(rgba(x, y))
-
-    def chunk(kind, data):
-        return (struct.pack('>I', len(data)) + kind + data +
-                struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    png = (b'\x89PNG\r\n\x1a\n' +
-           chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)) +
-           chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
-    with open(path, 'wb') as f:
-        f.write(png)
+    return samples
 
 
 def icon(x, y):
@@ -325,8 +292,8 @@ def main():
     face, fw, fh = face_pixels()
     write_bmp8(os.path.join(out, 'IDB_FACE.bmp'), fw, fh, face)
     write_bmp8(os.path.join(out, 'IDB_BUTTON.bmp'), 453, 290, button_pixels())
-    write_click(os.path.join(out, '130.wav'))
-    write_png(os.path.join(out, '104.png'), 32, 32, icon)
+    assetlib.write_wave8(os.path.join(out, '130.wav'), 11025, click_samples())
+    assetlib.write_png(os.path.join(out, '104.png'), 32, 32, icon)
 
 
 if __name__ == '__main__':

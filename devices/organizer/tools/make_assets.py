@@ -15,9 +15,10 @@ y 45..61, the lower row y 223..239.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'scripts'))
+import assetlib  # noqa: E402  (the shared file writers)
 
 WIDTH, HEIGHT = 239, 323
 LCD_X, LCD_Y, LCD_SIZE = 40, 62, 160
@@ -123,48 +124,12 @@ def draw_face():
     return face
 
 
-def bmp24(path, canvas):
-    height, width = len(canvas), len(canvas[0])
-    row = (width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(height - 1, -1, -1):
-        line = bytearray()
-        for r, g, b in canvas[y]:
-            line += bytes((b, g, r))
-        data += line + bytes(row - len(line))
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + data)
-
-
-def click_wav(path):
+def click_samples():
     # 8-bit mono at 11025 Hz: a 2.2 kHz tone that dies away in about 0.1 s.
     count = 1192 - 44
-    samples = bytes(
+    return bytes(
         max(0, min(255, round(128 + 100 * math.exp(-i / 180) * math.sin(2 * math.pi * 2200 * i / 11025)))
             ) for i in range(count))
-    fmt = struct.pack('<HHIIHH', 1, 1, 11025, 11025, 1, 8)
-    body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.pack('<I', len(samples)) + samples
-    with open(path, 'wb') as f:
-        f.write(b'RIFF' + struct.pack('<I', len(body)) + body)
-
-
-def png(path, canvas):
-    height, width = len(canvas), len(canvas[0])
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for r, g, b, a in canvas[y]:
-            raw += bytes((r, g, b, a))
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-
-    head = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', head) + chunk(b'IDAT', zlib.compress(bytes(raw), 9)) +
-                chunk(b'IEND', b''))
 
 
 def draw_icon():
@@ -189,10 +154,12 @@ def draw_icon():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else '.'
     os.makedirs(out, exist_ok=True)
-    bmp24(os.path.join(out, 'IDB_FACE.bmp'), draw_face())
-    bmp24(os.path.join(out, 'IDB_BUTTON.bmp'), [[(0, 0, 0)]])
-    click_wav(os.path.join(out, '105.wav'))
-    png(os.path.join(out, '107.png'), draw_icon())
+    face = draw_face()
+    assetlib.write_bmp24(os.path.join(out, 'IDB_FACE.bmp'), len(face[0]), len(face), lambda x, y: face[y][x])
+    assetlib.write_bmp24(os.path.join(out, 'IDB_BUTTON.bmp'), 1, 1, lambda x, y: (0, 0, 0))
+    assetlib.write_wave8(os.path.join(out, '105.wav'), 11025, click_samples())
+    icon = draw_icon()
+    assetlib.write_png(os.path.join(out, '107.png'), len(icon[0]), len(icon), lambda x, y: icon[y][x])
 
 
 if __name__ == '__main__':

@@ -37,7 +37,7 @@ inline void Script_Start(std::vector<ScriptStep> steps) {
   Event_Clear();
   Script() = std::move(steps);
   ScriptPosition() = 0;
-  Services = {Script_Wait, nullptr, nullptr, nullptr};
+  g_services = {Script_Wait, nullptr, nullptr, nullptr};
 }
 
 inline bool Script_Done() { return ScriptPosition() == Script().size(); }

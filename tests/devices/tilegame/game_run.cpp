@@ -1,7 +1,5 @@
 #include "tests/devices/tilegame/game_run.h"
 
-#include <QImage>
-#include <QString>
 #include <fstream>
 
 #include "devices/tilegame/deal_seed.h"
@@ -26,13 +24,6 @@ GameRun run_game(const std::string& script, unsigned seed, const std::string& pr
 
 Pixels read_png(const std::string& path) { return kit_test::read_png(path); }
 
-void write_png(const Pixels& pixels, const std::string& path) {
-  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
-  for (int y = 0; y < pixels.height; ++y)
-    for (int x = 0; x < pixels.width; ++x) image.setPixel(x, y, 0xFF000000u | pixels.at(x, y));
-  image.save(QString::fromStdString(path), "PNG");
-}
-
 Pixels crop_rows(const Pixels& pixels, int y0, int height) {
   Pixels out;
   out.width = pixels.width;
@@ -40,13 +31,6 @@ Pixels crop_rows(const Pixels& pixels, int y0, int height) {
   out.pixels.assign(pixels.pixels.begin() + static_cast<long>(y0) * pixels.width,
                  pixels.pixels.begin() + static_cast<long>(y0 + height) * pixels.width);
   return out;
-}
-
-long different_pixels(const Pixels& a, const Pixels& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  long n = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
-  return n;
 }
 
 namespace {

@@ -23,11 +23,8 @@ std::string temp_path(const std::string& name);
 using Pixels = kit_test::RgbPicture;
 
 Pixels read_png(const std::string& path);
-void write_png(const Pixels& pixels, const std::string& path);
 // Rows y0 .. y0 + height - 1 of a picture.
 Pixels crop_rows(const Pixels& pixels, int y0, int height);
-// How many pixels differ; the pictures' sizes must agree (else -1).
-long different_pixels(const Pixels& a, const Pixels& b);
 
 // The board as the game draws it: every cell's picture from the sheet.
 Pixels compose_board(const TileBoard& board);

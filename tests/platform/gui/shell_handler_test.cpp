@@ -139,3 +139,10 @@ TEST(ShellTargets, FileAddressesAreShownAsPaths) {
 }
 
 }  // namespace
+
+TEST(ShellTargets, TheHelpPageIsAddressedBesideTheProgram) {
+  // Every program of the build, this test included, lies at the top of the build folder.
+  const std::string folder = std::filesystem::canonical(KIT_BINARY_DIR).string();
+  EXPECT_EQ(plat::help_page_address("DRAVIK.html"), "file://" + folder + "/DRAVIK.html");
+  EXPECT_EQ(plat::shown_target(plat::help_page_address("DRAVIK.html")), folder + "/DRAVIK.html");
+}

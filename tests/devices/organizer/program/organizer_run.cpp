@@ -104,18 +104,17 @@ bool TextDrawnAt(const LcdPicture& lcd, int x, int y, const std::string& text, i
   return true;
 }
 
-int GoldenDifference(const LcdPicture& lcd, const std::string& goldenName, const std::vector<MaskRect>& mask) {
-  const LcdPicture golden =
-      ReadLcd(std::string(KIT_SOURCE_DIR) + "/tests/devices/organizer/program/golden/" + goldenName);
-  if (golden.width == 0 || golden.width != lcd.width || golden.height != lcd.height) return -1;
-  int differing = 0;
-  for (int y = 0; y < lcd.height; y++) {
-    for (int x = 0; x < lcd.width; x++) {
-      bool masked = false;
-      for (const MaskRect& m : mask)
-        masked = masked || (x >= m.left && x < m.left + m.width && y >= m.top && y < m.top + m.height);
-      if (!masked && lcd.at(x, y) != golden.at(x, y)) differing++;
-    }
+::testing::AssertionResult GoldenMatches(const LcdPicture& lcd, const std::string& goldenName,
+                                         const std::vector<MaskRect>& mask) {
+  // Back to the colours the levels were read from; a pixel of no level is
+  // magenta, a colour no LCD capture shows.
+  kit_test::RgbPicture picture;
+  picture.width = lcd.width;
+  picture.height = lcd.height;
+  for (const int level : lcd.levels) {
+    const uint32_t gray = level < 0 ? 0 : uint32_t(255 - 17 * level);
+    picture.pixels.push_back(level < 0 ? 0xFF00FFu : gray << 16 | gray << 8 | gray);
   }
-  return differing;
+  return kit_test::matches_golden(picture, "tests/devices/organizer/program/golden/" + goldenName, TestFolder(),
+                                  mask);
 }

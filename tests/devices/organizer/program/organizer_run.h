@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden_picture.h"
 #include "tests/support/program_run.h"
 
 using RunOutcome = kit_test::ProgramRun;
@@ -40,12 +41,10 @@ const std::vector<uint8_t>& DemoRom();
 bool TextDrawnAt(const LcdPicture& lcd, int x, int y, const std::string& gbkText, int fg, int bg,
                  std::string* message);
 
-// Number of pixels that differ between the capture and a committed golden
-// picture (tests/devices/organizer/program/golden/NAME), leaving out pixels
-// inside the given rectangles (left, top, width, height). -1 when a picture
-// is missing or the sizes differ.
-struct MaskRect {
-  int left, top, width, height;
-};
-int GoldenDifference(const LcdPicture& lcd, const std::string& goldenName,
-                     const std::vector<MaskRect>& mask = {});
+// Whether the capture matches a committed golden picture
+// (tests/devices/organizer/program/golden/NAME), leaving out pixels inside the
+// given rectangles (left, top, width, height); see tests/support/golden_picture.h
+// for what a mismatch saves and how the references are rewritten.
+using MaskRect = kit_test::PixelRect;
+::testing::AssertionResult GoldenMatches(const LcdPicture& lcd, const std::string& goldenName,
+                                         const std::vector<MaskRect>& mask = {});

@@ -38,7 +38,7 @@ TEST(OrganizerDesktop, AfterStartTheLcdShowsTheNineIcons) {
   EXPECT_TRUE(TextDrawnAt(lcd, DesktopButtons[7].contentX, DesktopButtons[7].contentY,
                           "\xBC\xC6\xCB\xE3\xC6\xF7", 10, 0, &message))  // 计算器
       << message;
-  EXPECT_EQ(GoldenDifference(lcd, "desktop.png"), 0);
+  EXPECT_TRUE(GoldenMatches(lcd, "desktop.png"));
 }
 
 // The face: the LCD inside the light body, the printed silk-screen buttons

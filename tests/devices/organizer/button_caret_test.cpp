@@ -132,9 +132,9 @@ class CaretTest : public testing::Test {
     TextCaret = Caret{};
     g_timerCalls.clear();
     g_timerHandler = nullptr;
-    Services = {nullptr, StartTimer1, SetTimer1Handler, StopTimer1};
+    g_services = {nullptr, StartTimer1, SetTimer1Handler, StopTimer1};
   }
-  void TearDown() override { Services = {}; }
+  void TearDown() override { g_services = {}; }
 };
 
 TEST_F(CaretTest, PositionIsClampedToTheScreen) {

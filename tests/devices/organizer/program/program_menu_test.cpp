@@ -23,7 +23,7 @@ TEST(OrganizerMenu, HelpAndUnknownCommandsDoNothing) {
                                       "menu 40099\nwait 700\nlcd 1 after.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
   EXPECT_EQ(run.errors.find("Tarvo_DEMP_PDA"), std::string::npos) << run.errors;
-  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("after.png")), "calc_start.png"), 0);
+  EXPECT_TRUE(GoldenMatches(ReadLcd(TestFile("after.png")), "calc_start.png"));
 }
 
 TEST(OrganizerMenu, ExitClosesTheProgram) {
@@ -35,7 +35,7 @@ TEST(OrganizerMenu, ExitClosesTheProgram) {
 TEST(OrganizerMenu, MinimiseKeepsTheProgramRunning) {
   const RunOutcome run = RunOrganizer("wait 300\n" + Menu(40004) + "menu 40005\nwait 1200\nlcd 1 after.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
-  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("after.png")), "desktop.png"), 0);
+  EXPECT_TRUE(GoldenMatches(ReadLcd(TestFile("after.png")), "desktop.png"));
 }
 
 // A reset leaves the calculator for the desktop; the memory survives it.
@@ -45,7 +45,7 @@ TEST(OrganizerMenu, ResetReturnsToTheDesktopAndKeepsTheCalculatorMemory) {
                                       "wait 700\nlcd 1 reopened.png\n" + TapLcd(18, 95) +
                                       "wait 700\nlcd 1 recalled.png\nexit\n");
   ASSERT_EQ(run.code, 0) << run.errors;
-  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("reset.png")), "desktop.png"), 0);
+  EXPECT_TRUE(GoldenMatches(ReadLcd(TestFile("reset.png")), "desktop.png"));
   std::string message;
   const LcdPicture reopened = ReadLcd(TestFile("reopened.png"));
   EXPECT_TRUE(TextDrawnAt(reopened, 13, 10, "M", 15, 0, &message)) << message;

@@ -51,7 +51,7 @@ TEST(OrganizerScreens, PdaOpensTheTestScreenWithTheCalendarPanel) {
   EXPECT_TRUE(TextDrawnAt(lcd, 0, 120, "2002/", 15, 0, &message)) << message;
   // The rest (the lunar date 壬午 六月十四 among it) as the golden picture
   // has it, leaving out the seconds and the blinking caret.
-  EXPECT_EQ(GoldenDifference(lcd, "test_screen.png", {{72, 40, 88, 16}, {20, 20, 2, 16}}), 0);
+  EXPECT_TRUE(GoldenMatches(lcd, "test_screen.png", {{72, 40, 88, 16}, {20, 20, 2, 16}}));
 }
 
 TEST(OrganizerScreens, CalculatorComputesFromLeftToRight) {
@@ -74,10 +74,10 @@ TEST(OrganizerScreens, CalculatorComputesFromLeftToRight) {
   ASSERT_EQ(run.code, 0) << run.errors;
   const LcdPicture start = ReadLcd(TestFile("start.png"));
   ExpectCalcShows(start, "0.");
-  EXPECT_EQ(GoldenDifference(start, "calc_start.png"), 0);
+  EXPECT_TRUE(GoldenMatches(start, "calc_start.png"));
   n = 0;
   for (const Case& c : cases) ExpectCalcShows(ReadLcd(TestFile("case" + std::to_string(n++) + ".png")), c.shown);
-  EXPECT_EQ(GoldenDifference(ReadLcd(TestFile("case1.png")), "calc_20.png"), 0);
+  EXPECT_TRUE(GoldenMatches(ReadLcd(TestFile("case1.png")), "calc_20.png"));
 }
 
 TEST(OrganizerScreens, SilkScreenButtonsSwitchScreens) {
@@ -107,10 +107,10 @@ TEST(OrganizerScreens, SilkScreenButtonsSwitchScreens) {
     std::string message;
     switch (c.then) {
       case DESKTOP:
-        EXPECT_EQ(GoldenDifference(lcd, "desktop.png"), 0) << "step " << n;
+        EXPECT_TRUE(GoldenMatches(lcd, "desktop.png")) << "step " << n;
         break;
       case CALCULATOR:
-        EXPECT_EQ(GoldenDifference(lcd, "calc_start.png"), 0) << "step " << n;
+        EXPECT_TRUE(GoldenMatches(lcd, "calc_start.png")) << "step " << n;
         break;
       case TEST_SCREEN:
         EXPECT_TRUE(TextDrawnAt(lcd, 44, 0, kTestScreenTitle, 15, 0, &message)) << "step " << n << ": " << message;

@@ -118,19 +118,19 @@ TEST_F(Calculator, KeySequences) {
 
 TEST_F(Calculator, RoundedResultIsStoredWithItsSign) {
   Press("99999999999.9+0.06=");
-  EXPECT_STREQ(Calc.first, "+100000000000.");
+  EXPECT_STREQ(g_calc.first, "+100000000000.");
   Press("s");
-  EXPECT_STREQ(Calc.first, "-100000000000.");
+  EXPECT_STREQ(g_calc.first, "-100000000000.");
 }
 
 TEST_F(Calculator, ErrorIsDrawnAt108) {
   Press("5/0=");
   EXPECT_EQ(Screen_ReadText(108, 13), "error");
-  EXPECT_EQ(Calc.state, CALC_ERROR);
+  EXPECT_EQ(g_calc.state, CALC_ERROR);
   Press("12+");
-  EXPECT_EQ(Calc.state, CALC_ERROR);
+  EXPECT_EQ(g_calc.state, CALC_ERROR);
   Press("E");
-  EXPECT_EQ(Calc.state, CALC_TYPING_FIRST);
+  EXPECT_EQ(g_calc.state, CALC_TYPING_FIRST);
 }
 
 TEST_F(Calculator, MemorySurvivesClear) {
@@ -149,15 +149,15 @@ TEST_F(Calculator, MemorySurvivesClear) {
   EXPECT_EQ(MemoryMark(), ' ');
   Press("C7R");  // recall of a zero memory does nothing
   EXPECT_STREQ(CalcShown, "7.");
-  EXPECT_EQ(Calc.state, CALC_TYPING_FIRST);
+  EXPECT_EQ(g_calc.state, CALC_TYPING_FIRST);
 }
 
 TEST_F(Calculator, MemoryOverflowIsAnError) {
   Press("999999999999M");
   Press("M");
   EXPECT_STREQ(CalcShown, "error");
-  EXPECT_EQ(std::strlen(Calc.memory), 12u);
-  EXPECT_STREQ(Calc.memory, "+99999999999");
+  EXPECT_EQ(std::strlen(g_calc.memory), 12u);
+  EXPECT_STREQ(g_calc.memory, "+99999999999");
   Press("C");
   EXPECT_STREQ(CalcShown, "0.");
   EXPECT_EQ(MemoryMark(), 'M');
@@ -169,7 +169,7 @@ TEST_F(Calculator, ResultsTooLongForAnOperandAreErrors) {
   Calc_Reset();
   Press("999999999999*999999999999*");
   EXPECT_STREQ(CalcShown, "error");
-  EXPECT_LT(std::strlen(Calc.first), static_cast<size_t>(CALC_TEXT_SIZE));
+  EXPECT_LT(std::strlen(g_calc.first), static_cast<size_t>(CALC_TEXT_SIZE));
 }
 
 TEST(CalcParseFormat, Texts) {

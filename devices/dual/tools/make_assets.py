@@ -20,9 +20,12 @@ and ../key_picture.cpp, the 112 x 48 1-bit picture behind key reports.
 import os
 import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'scripts'))
+import assetlib  # noqa: E402  (the shared file writers)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, '..', 'assets')
 
 BLACK = (0, 0, 0)
 LID = (196, 200, 208)
@@ -247,7 +250,7 @@ def key_picture():
 
 def write_key_picture(path, blob):
     lines = ['// The picture behind a key report: 112 x 48, 1 bit, with its header.',
-             '// Drawn by art/make_assets.py; edit the generator, not this file.',
+             '// Drawn by tools/make_assets.py; edit the generator, not this file.',
              '#include "devices/dual/key_picture.h"',
              '',
              'const uint8_t KeyPicture[KEY_PICTURE_BYTES] = {']
@@ -261,34 +264,7 @@ def write_key_picture(path, blob):
 # ---- files -------------------------------------------------------------------------------
 
 def write_bmp24(path, canvas):
-    row = (canvas.width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(canvas.height - 1, -1, -1):
-        line = bytearray()
-        for r, g, b in canvas.pixels[y]:
-            line += bytes((b, g, r))
-        data += line + bytes(row - len(line))
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, canvas.width, canvas.height, 1, 24, 0, len(data),
-                       2835, 2835, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + data)
-
-
-def write_png(path, width, height, rgba):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(rgba(x, y))
-
-    def chunk(kind, body):
-        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
-
-    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b'')
-    with open(path, 'wb') as f:
-        f.write(png)
+    assetlib.write_bmp24(path, canvas.width, canvas.height, lambda x, y: canvas.pixels[y][x])
 
 
 def icon(x, y):
@@ -311,9 +287,9 @@ def main():
         sys.exit('usage: make_assets.py UNIFONT_HEX')
     glyphs = load_unifont(sys.argv[1])
     sheet = button_sheet(glyphs)
-    write_bmp24(os.path.join(HERE, 'IDB_BUTTON.bmp'), sheet)
-    write_bmp24(os.path.join(HERE, 'IDB_FACE.bmp'), face_picture(glyphs, sheet))
-    write_png(os.path.join(HERE, '105.png'), 32, 32, icon)
+    write_bmp24(os.path.join(ASSETS, 'IDB_BUTTON.bmp'), sheet)
+    write_bmp24(os.path.join(ASSETS, 'IDB_FACE.bmp'), face_picture(glyphs, sheet))
+    assetlib.write_png(os.path.join(ASSETS, '105.png'), 32, 32, icon)
     write_key_picture(os.path.join(HERE, '..', 'key_picture.cpp'), key_picture())
 
 

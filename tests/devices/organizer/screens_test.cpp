@@ -24,7 +24,7 @@ class Screens : public testing::Test {
     Calc_PowerOn();
   }
   void TearDown() override {
-    Services = {};
+    g_services = {};
     SecondHook = nullptr;
     TextCaret = Caret{};
   }

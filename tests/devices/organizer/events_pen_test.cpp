@@ -18,7 +18,7 @@ class EventsTest : public testing::Test {
     TestRom_Install();
     Script_Start({});
   }
-  void TearDown() override { Services = {}; }
+  void TearDown() override { g_services = {}; }
 };
 
 TEST_F(EventsTest, RingHoldsAtMost127AndLosesTheOldest) {
@@ -31,13 +31,13 @@ TEST_F(EventsTest, RingHoldsAtMost127AndLosesTheOldest) {
     Event_Pop(&out);
     EXPECT_EQ(out.x, i);
   }
-  EXPECT_EQ(Events.head.load(), Events.tail.load());
+  EXPECT_EQ(g_events.head.load(), g_events.tail.load());
 }
 
 TEST_F(EventsTest, TypeZeroIsNotQueuedAndPopWaitsForAnEvent) {
   AppEvent none = {EV_NONE, 1, 2, 3};
   Event_Push(&none);
-  EXPECT_EQ(Events.head.load(), Events.tail.load());
+  EXPECT_EQ(g_events.head.load(), g_events.tail.load());
   Script_Start({{{EV_CHAR, 'q', 0, 0}, nullptr}});
   AppEvent out;
   Event_Pop(&out);
@@ -55,7 +55,7 @@ TEST_F(EventsTest, PenSamplesAreQueuedRaw) {
   EXPECT_EQ(event.pen, 1);
   Pen_Translate(&event);  // takes the pen-up sample from the queue
   EXPECT_EQ(event.type, 82);
-  EXPECT_EQ(Events.head.load(), Events.tail.load());
+  EXPECT_EQ(g_events.head.load(), g_events.tail.load());
 }
 
 struct PenCase {

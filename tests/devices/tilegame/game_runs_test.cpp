@@ -10,6 +10,7 @@
 #include "devices/tilegame/tile_marks.h"
 #include "devices/tilegame/tile_remove.h"
 #include "platform/base/files.h"
+#include "tests/support/golden_picture.h"
 #include "tests/devices/tilegame/game_run.h"
 
 namespace {
@@ -22,9 +23,8 @@ void expect_picture(const std::string& file, const Pixels& expected) {
   const Pixels shot = read_png(temp_path(file));
   ASSERT_EQ(shot.width, TILE_BOARD_WIDTH) << file;
   ASSERT_EQ(shot.height, TILE_BOARD_HEIGHT) << file;
-  const long wrong = different_pixels(shot, expected);
-  if (wrong != 0) write_png(expected, temp_path("expected_" + file));
-  EXPECT_EQ(wrong, 0) << file << " differs from what the board should look like";
+  EXPECT_TRUE(kit_test::matches_picture(shot, expected, file, temp_path("")))
+      << file << " differs from what the board should look like";
 }
 
 // A cell whose right click removes a pair, and the board after it.
@@ -157,12 +157,9 @@ TEST(TileGameRun, DragHeldFollowsThePointerAndAnUnmatchedSlideIsUndone) {
 
   // The committed picture of the dragged row, for the seed found.
   EXPECT_EQ(scene->seed, kSeed);
-  const Pixels golden =
-      read_png(std::string(KIT_SOURCE_DIR) + "/tests/devices/tilegame/golden/drag_held_row.png");
   const Pixels row = crop_rows(read_png(temp_path("held.png")), scene->row * TILE_CELL_HEIGHT,
                                TILE_CELL_HEIGHT);
-  if (different_pixels(row, golden) != 0) write_png(row, temp_path("drag_held_row.png"));
-  EXPECT_EQ(different_pixels(row, golden), 0);
+  EXPECT_TRUE(kit_test::matches_golden(row, "tests/devices/tilegame/golden/drag_held_row.png", temp_path("")));
 
   // Released: nothing matched, so the board is as before the drag.
   EXPECT_EQ(scene->drag.after, scene->removal.after);
