@@ -33,7 +33,9 @@ const Layer kLayers[] = {
     {"tool/text", {"platform/base"}},
     {"tool/convert", {"platform/base", "tool/interaction", "tool/text"}},
     {"tool/rom", {"platform/base", "tool/interaction", "tool/text"}},
-    {"tool/cli", {"platform/base", "tool/interaction", "tool/text", "tool/convert", "tool/rom"}},
+    {"tool/font", {"platform/base"}},
+    {"tool/cli",
+     {"platform/base", "tool/interaction", "tool/text", "tool/convert", "tool/rom", "tool/font"}},
     {"tool/shell",
      {KIT_PLATFORM, "tool/interaction", "tool/text", "tool/convert", "tool/rom", "tool/resources"}},
     {"tool/resources", {KIT_PLATFORM, "tool/shell"}},
@@ -66,7 +68,6 @@ const Layer kLayers[] = {
 // of its own. Everything else goes through the platform layer.
 const std::string_view kQtEdgeFiles[] = {
     "tarvo/src/golden_png.cpp",               // golden pictures read and written as PNG
-    "tarvo/src/script_drive.cpp",             // captures encoded as PNG (to move to the edge above)
     "tool/shell/about_dialog.cpp",            // paints its link with the painter the platform hands over
     "devices/tilegame/art/make_tile_art.cpp", // a build-time generator, not device code
 };
