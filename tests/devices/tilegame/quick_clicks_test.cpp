@@ -51,6 +51,10 @@ TEST(TileQuickClicks, EachRightClickRemovesItsPair) {
       return;
     if (state == 0) {  // a board with a removable pair: a quick click on it
       if (g_tile_game.sheet == nullptr) return;
+      // The main must be back waiting: a wake while it runs is no event, so a
+      // click then would wait for the next one (under a sanitizer that can be
+      // longer than this test waits).
+      if (t->shared.device_state != 0) return;
       removal = first_removal(g_tile_game.board);
       if (!removal && clicks == 0 && ++waited < 250) return;  // not dealt yet
       if (!removal || clicks == kClicks) {
