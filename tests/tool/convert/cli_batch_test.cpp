@@ -5,6 +5,7 @@
 #include <sstream>
 #include <filesystem>
 
+#include "tests/support/command_output.h"
 #include "platform/base/bmp_writer.h"
 #include "test_support.h"
 #include "tests/support/jpeg_fixture.h"
@@ -14,24 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-  int code;
-  std::string out;  // stdout and stderr together
-};
+using kit_test::CommandRun;
 
 // Runs dravik off a terminal, with the banners' time fixed so C files compare.
 CommandRun run_dravik(const std::string& args) {
   std::string command = "KIT_FIXED_TIME='2026-01-02 03:04' " + std::string(KIT_BINARY_DIR) + "/dravik " + args +
                         " </dev/null 2>&1";
-  CommandRun r{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  int status = pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return kit_test::run_command(command);
 }
 
 size_t count_of(const std::string& text, const std::string& what) {

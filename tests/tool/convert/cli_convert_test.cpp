@@ -4,28 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/command_output.h"
 #include "platform/base/bmp_writer.h"
 #include "test_support.h"
 
 namespace dravik::test {
 namespace {
 
-struct CommandRun {
-  int code;
-  std::string out;  // stdout and stderr together
-};
+using kit_test::CommandRun;
 
 CommandRun run_dravik(const std::string& args) {
   std::string command = std::string(KIT_BINARY_DIR) + "/dravik " + args + " 2>&1";
-  CommandRun r{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  int status = pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return kit_test::run_command(command);
 }
 
 class Cli : public ToolStateTest {
