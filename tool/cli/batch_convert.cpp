@@ -15,6 +15,7 @@
 #include "tool/convert/bpp_file.h"
 #include "tool/convert/c_image_writer.h"
 #include "tool/convert/conversion.h"
+#include "tool/convert/convert_file.h"
 #include "tool/convert/picture_loaders.h"
 #include "tool/interaction/interaction.h"
 #include "tool/interaction/messages.h"
@@ -82,14 +83,14 @@ Outcome convert_file(const BatchItem& item, const BatchRequest& request) {
     o.line = "cannot read it";
     return o;
   }
-  const PictureFile file = read_picture_file(item.input);
-  if (!file.picture) {
+  const std::optional<DeviceImage> converted = read_converted_picture(item.input, request.settings);
+  if (!converted) {
     // A loader's warnings come first; then why nothing was read, unless the size check said so.
     if (!ui.refused_size) ui.messages.push_back(msg::kUnrecognised);
     o.line = joined(ui.messages);
     return o;
   }
-  const DeviceImage image = convert(*file.picture, request.settings);
+  const DeviceImage& image = *converted;
 
   std::error_code ec;
   const std::string folder = kit::folder_of(item.output);

@@ -13,6 +13,7 @@
 #include "tool/convert/c_image_writer.h"
 #include "tool/convert/conversion.h"
 #include "tool/convert/conversion_settings.h"
+#include "tool/convert/convert_file.h"
 #include "tool/convert/device_image.h"
 #include "tool/convert/picture_loaders.h"
 #include "tool/convert/threshold_slider.h"
@@ -172,12 +173,12 @@ int cmd_convert(int argc, char** argv) {
     return kExitRefused;
   }
   // The command line's flags decide: the mark in a .bpp or .c file's header is not used.
-  const PictureFile file = read_picture_file(in);
-  if (!file.picture) {
+  const std::optional<DeviceImage> converted = read_converted_picture(in, settings);
+  if (!converted) {
     ui.show_message(msg::kUnrecognised, msg::kToolCaption, MessageIcon::Exclamation);
     return kExitRefused;
   }
-  const DeviceImage image = convert(*file.picture, settings);
+  const DeviceImage& image = *converted;
 
   SaveResult result = to_bpp ? save_bpp_file(*out, image, settings) : save_c_file(*out, image, settings);
   switch (result) {

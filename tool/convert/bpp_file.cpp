@@ -1,5 +1,8 @@
 #include "tool/convert/bpp_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -19,15 +22,25 @@ SaveResult save_bpp_file(const std::string& path, const DeviceImage& image, cons
       !interaction().ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
     return SaveResult::Declined;
 
-  // The image in memory stays unmirrored: the file gets a mirrored copy.
-  std::vector<uint8_t> bytes;
-  bytes.reserve(size + layout.leading.size());
-  bytes.insert(bytes.end(), layout.leading.begin(), layout.leading.end());
-  const size_t data_at = bytes.size();
-  bytes.insert(bytes.end(), image.data.begin(), image.data.begin() + size);
-  if (layout.mirrored) mirror_bits(bytes.data() + data_at, size);
-
-  if (!kit::write_file_atomic(path, bytes.data(), bytes.size())) return SaveResult::Failed;
+  // Written from the image itself; the image in memory stays unmirrored, so
+  // mirrored data goes out a piece at a time through a small copy.
+  kit::AtomicFile file(path);
+  file.write(layout.leading.data(), layout.leading.size());
+  if (!layout.mirrored) {
+    file.write(image.data.data(), size);
+  } else {
+    std::array<uint8_t, 16384> piece;
+    for (uint32_t from = 0; from < size && file.ok(); from += piece.size()) {
+      const uint32_t n = std::min<uint32_t>(piece.size(), size - from);
+      std::copy_n(image.data.data() + from, n, piece.data());
+      mirror_bits(piece.data(), n);
+      file.write(piece.data(), n);
+    }
+  }
+  if (const kit::WriteResult written = file.commit(); !written) {
+    errno = written.error;  // for the callers that report errno
+    return SaveResult::Failed;
+  }
 
   if (s.scanMode != ScanNucleus && !s.writeHeader) {
     const auto h = encode_datahead(layout.head);

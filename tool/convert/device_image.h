@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "tool/convert/conversion_settings.h"
@@ -12,10 +15,42 @@ namespace dravik {
 inline constexpr int kMaxPictureSide = 800;
 inline constexpr size_t kDeviceImageBytes = 640000;  // 800 x 800 at one byte a pixel
 
+// Memory that comes zeroed from the allocator (calloc) and is not cleared again.
+// A block as large as a device image is fresh pages, which the system zeroes as
+// they are first touched: a small picture costs the pages it uses, not a clear
+// of 640,000 bytes.
+template <typename T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <typename U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  // An element made without a value keeps the zero it was allocated with.
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <typename U>
+  bool operator==(const ZeroedAllocator<U>&) const {
+    return true;
+  }
+};
+using DeviceBytes = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
+
 // Room for the largest picture, so every layout fits whatever the settings; the
 // data beyond device_data_size bytes is zero. Held on the heap: a value of it moves cheaply.
 struct DeviceImage {
-  std::vector<uint8_t> data = std::vector<uint8_t>(kDeviceImageBytes);
+  DeviceBytes data = DeviceBytes(kDeviceImageBytes);
   uint16_t width = 0;   // size of the picture converted; 0 for none
   uint16_t height = 0;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -72,13 +73,11 @@ struct FileCloser {
 
 }  // namespace
 
-std::optional<Picture> load_jpeg_picture(const std::string& path) {
+JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
   std::unique_ptr<std::FILE, FileCloser> file(kit::open_regular_stream(path));
-  if (!file) return std::nullopt;
+  if (!file) return JpegRows::NotRead;
 
-  // Only plain data lives across setjmp: the picture is held through a pointer that
-  // is set before the jump point and never changed after it.
-  auto result = std::make_unique<std::optional<Picture>>();
+  // Only plain data lives across setjmp: the sink is the caller's.
   jpeg_decompress_struct cinfo;
   JpegErrorManager err;
   cinfo.err = jpeg_std_error(&err.pub);
@@ -86,7 +85,7 @@ std::optional<Picture> load_jpeg_picture(const std::string& path) {
   err.pub.output_message = jpeg_output_message;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    return std::nullopt;
+    return JpegRows::NotRead;
   }
   jpeg_progress_mgr progress{};
   progress.progress_monitor = jpeg_progress;
@@ -96,43 +95,67 @@ std::optional<Picture> load_jpeg_picture(const std::string& path) {
   jpeg_stdio_src(&cinfo, file.get());
   jpeg_read_header(&cinfo, TRUE);
 
-  // Too large for the tool: its size is enough for the refusal. Checked before
-  // decoding starts, which for a progressive file buffers the whole picture.
-  if (cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
-      cinfo.image_height > static_cast<unsigned>(kMaxPictureSide)) {
-    result->emplace();
-    (*result)->width = static_cast<int>(cinfo.image_width);
-    (*result)->height = static_cast<int>(cinfo.image_height);
+  // The size is told before decoding starts, which for a progressive file
+  // buffers the whole picture: a picture too large is refused from it alone.
+  const bool too_large = cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
+                         cinfo.image_height > static_cast<unsigned>(kMaxPictureSide);
+  if (!sink.begin(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)) || too_large) {
     jpeg_destroy_decompress(&cinfo);
-    return std::move(*result);
+    return JpegRows::Stopped;
   }
   jpeg_start_decompress(&cinfo);
 
   const int width = static_cast<int>(cinfo.output_width);
-  const int height = static_cast<int>(cinfo.output_height);
   const int components = cinfo.output_components;
   const bool inverted = cinfo.saw_Adobe_marker;
-  result->emplace(width, height);
-  Picture& picture = **result;
-
-  JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                              cinfo.output_width * cinfo.output_components, 1);
+  auto* common = reinterpret_cast<j_common_ptr>(&cinfo);
+  JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(common, JPOOL_IMAGE, cinfo.output_width * components, 1);
+  // Gray and ink rows are turned into R G B here; colour rows go out as decoded.
+  uint8_t* rgb = components == 3 ? nullptr
+                                 : static_cast<uint8_t*>((*cinfo.mem->alloc_large)(common, JPOOL_IMAGE, width * 3u));
   while (cinfo.output_scanline < cinfo.output_height) {
     jpeg_read_scanlines(&cinfo, row, 1);
     const int y = static_cast<int>(cinfo.output_scanline) - 1;
-    uint8_t* out = &picture.rgb[static_cast<size_t>(y) * width * 3];
     const JSAMPLE* in = row[0];
-    if (components == 3) {
-      std::copy(in, in + width * 3, out);
-    } else if (components == 1) {
-      for (int x = 0; x < width; ++x) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = in[x];
+    if (components == 1) {
+      for (int x = 0; x < width; ++x) rgb[3 * x] = rgb[3 * x + 1] = rgb[3 * x + 2] = in[x];
     } else if (components == 4) {
-      cmyk_to_rgb(in, out, width, inverted);
+      cmyk_to_rgb(in, rgb, width, inverted);
     }
+    sink.row(y, components == 3 ? in : rgb);
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
-  return std::move(*result);
+  return JpegRows::Decoded;
+}
+
+std::optional<Picture> load_jpeg_picture(const std::string& path) {
+  // The picture, or its size alone when it is too large for the tool.
+  struct ToPicture final : JpegRowSink {
+    Picture picture;
+    bool begin(int width, int height) override {
+      if (width > kMaxPictureSide || height > kMaxPictureSide) {
+        picture.width = width;
+        picture.height = height;
+        return false;
+      }
+      picture = Picture(width, height);
+      return true;
+    }
+    void row(int y, const uint8_t* rgb) override {
+      const size_t size = static_cast<size_t>(picture.width) * 3;
+      std::copy_n(rgb, size, picture.rgb.data() + y * size);
+    }
+  } sink;
+  switch (decode_jpeg_rows(path, sink)) {
+    case JpegRows::Decoded:
+      return std::move(sink.picture);
+    case JpegRows::Stopped:  // too large: its size alone
+      return std::move(sink.picture);
+    case JpegRows::NotRead:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace dravik

@@ -25,11 +25,17 @@ bool is_bpp_extension(const std::string& ext) {
 
 }  // namespace
 
-PictureFile read_picture_file(const std::string& path) {
+void refuse_oversized_picture() {
+  char text[256];
+  std::snprintf(text, sizeof text, msg::kTooLargeFormat, kMaxPictureSide);
+  interaction().show_message(text, msg::kSizeCaption, MessageIcon::Information);
+}
+
+PictureFile read_picture_file(const std::string& path, Loaders loaders) {
   PictureFile file;
   // Content first, for every file; then the tool's own two formats by extension.
   file.picture = load_bmp_picture(path);
-  if (!file.picture) file.picture = load_jpeg_picture(path);
+  if (!file.picture && loaders != Loaders::AllButJpeg) file.picture = load_jpeg_picture(path);
   if (!file.picture) file.picture = load_wbmp_picture(path);
   if (!file.picture) file.picture = load_png_picture(path);
   if (!file.picture) {
@@ -47,9 +53,7 @@ PictureFile read_picture_file(const std::string& path) {
   if (file.picture->width > kMaxPictureSide || file.picture->height > kMaxPictureSide ||
       !file.picture->has_pixels()) {
     file.picture.reset();
-    char text[256];
-    std::snprintf(text, sizeof text, msg::kTooLargeFormat, kMaxPictureSide);
-    interaction().show_message(text, msg::kSizeCaption, MessageIcon::Information);
+    refuse_oversized_picture();
   }
   return file;
 }

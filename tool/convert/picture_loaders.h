@@ -1,5 +1,6 @@
 // The loaders that turn a file into a picture, and the open chain that tries them.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,26 @@ std::optional<Picture> load_jpeg_picture(const std::string& path);
 std::optional<Picture> load_wbmp_picture(const std::string& path);
 std::optional<Picture> load_png_picture(const std::string& path);
 
+// Where a JPEG's rows go as they are decoded.
+class JpegRowSink {
+ public:
+  // The picture's size, from the file's header, before any decoding; false stops.
+  virtual bool begin(int width, int height) = 0;
+  // Row y of width R G B triples, top to bottom.
+  virtual void row(int y, const uint8_t* rgb) = 0;
+
+ protected:
+  ~JpegRowSink() = default;
+};
+enum class JpegRows {
+  NotRead,  // not a JPEG, or one that failed part way (some rows may have gone out)
+  Stopped,  // begin() said no, or the picture is over 800 x 800: it is never decoded
+  Decoded,  // every row went out
+};
+// Decodes a JPEG a row at a time: a caller that turns rows into something
+// else as they come needs no picture of the full size.
+JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink);
+
 // The C image array reader: like load_bpp_file, the picture, data and header mark
 // of the first image array in the text; nothing when there is none.
 std::optional<DeviceDataPicture> load_c_picture(const std::string& path);
@@ -27,8 +48,17 @@ struct PictureFile {
   std::optional<bool> reverseBits;
 };
 
+// Which loaders the chain tries. A caller that decoded a JPEG's rows itself
+// leaves the JPEG loader out, so that a file that failed part way is not
+// decoded twice. (No file is both a JPEG and a bitmap, a WBMP or a PNG: their
+// first bytes differ, so leaving one out changes no other loader's answer.)
+enum class Loaders { All, AllButJpeg };
+
 // The loader chain and the size check: a picture larger than 800 x 800 is refused
 // with the tool's message. No picture when no loader recognises the file.
-PictureFile read_picture_file(const std::string& path);
+PictureFile read_picture_file(const std::string& path, Loaders loaders = Loaders::All);
+
+// The size check's message, for a picture refused as larger than 800 x 800.
+void refuse_oversized_picture();
 
 }  // namespace dravik
