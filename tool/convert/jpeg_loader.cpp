@@ -110,19 +110,22 @@ JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
   const bool inverted = cinfo.saw_Adobe_marker;
   auto* common = reinterpret_cast<j_common_ptr>(&cinfo);
   JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(common, JPOOL_IMAGE, cinfo.output_width * components, 1);
-  // Gray and ink rows are turned into R G B here; colour rows go out as decoded.
-  uint8_t* rgb = components == 3 ? nullptr
-                                 : static_cast<uint8_t*>((*cinfo.mem->alloc_large)(common, JPOOL_IMAGE, width * 3u));
+  // Every row goes out from a buffer of our own. Colour rows are copied there
+  // whole: reading the decoder's own row a byte at a time, as a sink does,
+  // measured several times slower than one copy and then the same reads.
+  auto* rgb = static_cast<uint8_t*>((*cinfo.mem->alloc_large)(common, JPOOL_IMAGE, width * 3u));
   while (cinfo.output_scanline < cinfo.output_height) {
     jpeg_read_scanlines(&cinfo, row, 1);
     const int y = static_cast<int>(cinfo.output_scanline) - 1;
     const JSAMPLE* in = row[0];
-    if (components == 1) {
+    if (components == 3) {
+      std::copy_n(in, width * 3, rgb);
+    } else if (components == 1) {
       for (int x = 0; x < width; ++x) rgb[3 * x] = rgb[3 * x + 1] = rgb[3 * x + 2] = in[x];
     } else if (components == 4) {
       cmyk_to_rgb(in, rgb, width, inverted);
     }
-    sink.row(y, components == 3 ? in : rgb);
+    sink.row(y, rgb);
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
