@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <new>
 #include <vector>
@@ -92,23 +93,22 @@ constexpr size_t items_length(uint32_t from, uint32_t to, size_t eol_length) {
 // count of items before them decides where lines end.
 char* put_items(char* out, const uint8_t* data, uint32_t from, uint32_t to, bool mirrored,
                 std::string_view eol) {
-  static const auto kMirror = [] {
-    std::array<uint8_t, 256> m{};
+  // Each byte's item ("0XAB,"), plain and bit-mirrored, looked up whole.
+  using Items = std::array<std::array<char, 5>, 256>;
+  static const auto kItems = [] {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::array<Items, 2> t{};
     for (int v = 0; v < 256; ++v) {
-      uint8_t b = static_cast<uint8_t>(v);
-      mirror_bits(&b, 1);
-      m[v] = b;
+      uint8_t m = static_cast<uint8_t>(v);
+      mirror_bits(&m, 1);
+      t[0][v] = {'0', 'X', kHex[v >> 4], kHex[v & 15], ','};
+      t[1][v] = {'0', 'X', kHex[m >> 4], kHex[m & 15], ','};
     }
-    return m;
+    return t;
   }();
-  static const char kHex[] = "0123456789ABCDEF";
+  const Items& items = kItems[mirrored ? 1 : 0];
   for (uint32_t i = from; i < to; ++i) {
-    const uint8_t byte = mirrored ? kMirror[data[i]] : data[i];
-    out[0] = '0';
-    out[1] = 'X';
-    out[2] = kHex[byte >> 4];
-    out[3] = kHex[byte & 15];
-    out[4] = ',';
+    std::memcpy(out, items[data[i]].data(), 5);
     out += 5;
     if (i % 16 == 15) out = std::copy(eol.begin(), eol.end(), out);
   }
