@@ -7,6 +7,7 @@
 //   shell_bench --first-frame SPAWN_NS   (one start, timed; as minimal_window)
 // The first frame is the first paint event of the window's client area after
 // the window presented its picture; the peer's is its widget's first paint.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +117,7 @@ std::optional<StartTimes> timed_start(const std::string& program) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // Qt's notes
   const std::string spawned = std::to_string(steady_ns());
   char* child_argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--first-frame"),
                         const_cast<char*>(spawned.c_str()), nullptr};
