@@ -2,7 +2,10 @@
 // program does to show a window of the tool's client size (a main window with
 // one plain widget of 582 x 350 that paints itself one colour). It is timed
 // the same way as the tool: to the first paint event of that widget.
-//   minimal_window --first-frame SPAWN_NS
+//   minimal_window --first-frame SPAWN_NS [--menu]
+// --menu adds a menu bar of four Chinese titles, as the tool's: the cost of
+// the fonts for that text (font database, fallback for CJK glyphs) is then on
+// both sides.
 // prints "PROCESS_MS WINDOW_MS": from SPAWN_NS (the steady clock's
 // nanoseconds when the caller started it) and from the making of the window
 // to the first paint event.
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -55,6 +59,9 @@ int main(int argc, char** argv) {
   auto* plain = new Plain;
   plain->setFixedSize(582, 350);
   window.setCentralWidget(plain);
+  if (argc > 3 && std::strcmp(argv[3], "--menu") == 0)
+    for (const char* title : {"文件(&F)", "设置(&S)", "工具(&T)", "帮助(&H)"})
+      window.menuBar()->addMenu(QString::fromUtf8(title));
   window.show();
   while (!g_painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 

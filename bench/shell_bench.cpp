@@ -108,8 +108,8 @@ struct StartTimes {
   double process_ms = 0, window_ms = 0;
 };
 
-// Runs `program --first-frame NOW` directly (no shell) and reads its two figures.
-std::optional<StartTimes> timed_start(const std::string& program) {
+// Runs `program --first-frame NOW [extra]` directly (no shell) and reads its two figures.
+std::optional<StartTimes> timed_start(const std::string& program, const char* extra) {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -120,7 +120,7 @@ std::optional<StartTimes> timed_start(const std::string& program) {
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // Qt's notes
   const std::string spawned = std::to_string(steady_ns());
   char* child_argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--first-frame"),
-                        const_cast<char*>(spawned.c_str()), nullptr};
+                        const_cast<char*>(spawned.c_str()), const_cast<char*>(extra), nullptr};
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, child_argv, environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -145,39 +145,50 @@ std::string load_average() {
   return text;
 }
 
-// The tool's start against the minimal program's, run by run in turn (A B,
-// B A, ...) so that a change of load falls on both alike.
+// The tool's start against the minimal program's, plain and with a menu bar,
+// run by run in turn with the order rotating (T P M, P M T, M T P, ...) so
+// that a change of load falls on all alike.
 bool compare_starts(int runs) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string tool = self.string();
   const std::string peer = (self.parent_path() / "minimal_window").string();
-  std::vector<double> tool_process, tool_window, peer_process, peer_window;
-  auto run = [&](bool is_tool, bool keep) {
-    const std::optional<StartTimes> t = timed_start(is_tool ? tool : peer);
+  const struct {
+    std::string program;
+    const char* extra;
+  } commands[3] = {{self.string(), nullptr}, {peer, nullptr}, {peer, "--menu"}};
+  std::vector<double> process[3], window[3];
+  auto run = [&](int which, bool keep) {
+    const std::optional<StartTimes> t = timed_start(commands[which].program, commands[which].extra);
     if (!t) {
-      std::fprintf(stderr, "%s did not show its first frame\n", (is_tool ? tool : peer).c_str());
+      std::fprintf(stderr, "%s did not show its first frame\n", commands[which].program.c_str());
       return false;
     }
     if (keep) {
-      (is_tool ? tool_process : peer_process).push_back(t->process_ms);
-      (is_tool ? tool_window : peer_window).push_back(t->window_ms);
+      process[which].push_back(t->process_ms);
+      window[which].push_back(t->window_ms);
     }
     return true;
   };
   for (int i = 0; i < 2; ++i)
-    if (!run(true, false) || !run(false, false)) return false;
+    for (int which = 0; which < 3; ++which)
+      if (!run(which, false)) return false;
   const std::string load_before = load_average();
-  for (int i = 0; i < runs; ++i) {
-    const bool tool_first = i % 2 == 0;
-    if (!run(tool_first, true) || !run(!tool_first, true)) return false;
-  }
+  for (int i = 0; i < runs; ++i)
+    for (int k = 0; k < 3; ++k)
+      if (!run((i + k) % 3, true)) return false;
   const std::string load_after = load_average();
-  const double tp = summary(tool_process).median, pp = summary(peer_process).median;
-  const double tw = summary(tool_window).median, pw = summary(peer_window).median;
+  double p[3], w[3];
+  for (int which = 0; which < 3; ++which) {
+    p[which] = summary(process[which]).median;
+    w[which] = summary(window[which]).median;
+  }
   std::printf("process start to first frame, tool / minimal Qt program: %.2f ms / %.2f ms = %.2f x (target <= 2)\n",
-              tp, pp, tp / pp);
+              p[0], p[1], p[0] / p[1]);
+  std::printf("  the same / minimal program with a Chinese menu bar:     %.2f ms / %.2f ms = %.2f x\n",
+              p[0], p[2], p[0] / p[2]);
   std::printf("window start to first frame (first window), tool / minimal: %.2f ms / %.2f ms = %.2f x\n",
-              tw, pw, tw / pw);
+              w[0], w[1], w[0] / w[1]);
+  std::printf("  the same / minimal program with a Chinese menu bar:         %.2f ms / %.2f ms = %.2f x\n",
+              w[0], w[2], w[0] / w[2]);
   std::printf("  [medians of %d runs each, alternated; load %s -> %s]\n", runs, load_before.c_str(),
               load_after.c_str());
   return true;
