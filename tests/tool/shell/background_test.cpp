@@ -130,7 +130,8 @@ TEST_F(Background, OpeningASmallerPictureRefillsTheWells) {
   // but the small one's places is background again.
   open_file(write_picture("cover.bmp", 300, 300, [](int x, int y) { return (x * 7 + y * 13) * 0x010203u; }));
   ASSERT_EQ(g_device_image.width, 300);
-  open_file(write_picture("small.bmp", 20, 10, [](int, int) { return 0x0000FFu; }));
+  auto small_colour = [](int x, int y) { return static_cast<uint32_t>(x * 0x0C0000 + y * 0x000A19 + 7); };
+  open_file(write_picture("small.bmp", 20, 10, small_colour));
   ASSERT_EQ(g_device_image.width, 20);
   const plat::Rect input = placement_rect(kInputWellLeft, 20, 10);
   const plat::Rect output = placement_rect(kOutputWellLeft, 20, 10);
@@ -139,6 +140,11 @@ TEST_F(Background, OpeningASmallerPictureRefillsTheWells) {
       {output.left, output.top, output.width(), output.height()}};
   EXPECT_TRUE(kit_test::matches_picture(shown_frame(*this), expected_first_frame(), "after_open",
                                         temp_path(""), pictures));
+  // The small picture itself, at its own size, pixel for pixel.
+  int differing = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) differing += shown(input.left + x, input.top + y) != small_colour(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
