@@ -143,11 +143,11 @@ void load_input_surface() {
   {
     plat::SurfaceLock lock(*surface);
     if (!lock.ok()) return;
+    // A row at a time: the surface is 32-bit, so each pixel is one word.
     for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        const Rgb c = picture.at(x, y);
-        lock.put_pixel(x, y, plat::rgb(c.r, c.g, c.b));
-      }
+      auto* row = reinterpret_cast<uint32_t*>(lock.address() + static_cast<size_t>(y) * lock.pitch());
+      const uint8_t* in = picture.rgb.data() + static_cast<size_t>(y) * picture.width * 3;
+      for (int x = 0; x < picture.width; ++x, in += 3) row[x] = plat::rgb(in[0], in[1], in[2]);
     }
   }
   g_display.input = std::move(surface);
