@@ -1,7 +1,9 @@
 #include "platform/gui/surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -40,6 +42,28 @@ void write_raw(uint8_t* at, int bits, uint32_t value) {
   }
 }
 
+// n pixels of one value from `at` on, as n write_raw calls would store them:
+// whole 8-, 16- or 32-bit words where the format has them.
+void fill_raw(uint8_t* at, int bits, int n, uint32_t value) {
+  switch (bits) {
+    case 8: std::memset(at, static_cast<uint8_t>(value), static_cast<size_t>(n)); break;
+    case 16: std::fill_n(reinterpret_cast<uint16_t*>(at), n, static_cast<uint16_t>(value)); break;
+    case 24:
+      for (int i = 0; i < n; ++i, at += 3) write_raw(at, 24, value);
+      break;
+    case 32: std::fill_n(reinterpret_cast<uint32_t*>(at), n, value); break;
+    default: break;
+  }
+}
+
+uint8_t* zeroed_bytes(size_t size) {
+  // calloc takes large blocks straight from the system as zero pages: no
+  // clearing pass, and no page touched before it is drawn on.
+  auto* bytes = static_cast<uint8_t*>(std::calloc(size, 1));
+  if (!bytes) throw std::bad_alloc();
+  return bytes;
+}
+
 uint32_t native_of(int bits, uint32_t rgb_value) {
   const uint32_t r = (rgb_value >> 16) & 255, g = (rgb_value >> 8) & 255, b = rgb_value & 255;
   switch (bits) {
@@ -76,20 +100,18 @@ Surface::Surface(int width, int height, int bits_per_pixel)
       height_(std::max(height, 1)),
       bits_(bits_per_pixel == 8 || bits_per_pixel == 16 || bits_per_pixel == 24 ? bits_per_pixel : 32),
       pitch_((width_ * bytes_of(bits_) + 3) & ~3),
-      data_(static_cast<size_t>(pitch_) * height_, 0) {}
+      data_(zeroed_bytes(static_cast<size_t>(pitch_) * height_)) {}
 
 uint32_t Surface::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return read_raw(data_.data() + static_cast<size_t>(y) * pitch_ + x * bytes_of(bits_), bits_);
+  return read_raw(data_.get() + static_cast<size_t>(y) * pitch_ + x * bytes_of(bits_), bits_);
 }
 
 uint32_t Surface::pixel_rgb(int x, int y) const { return rgb_from(bits_, pixel(x, y)); }
 
 void Surface::fill(uint32_t native_value) {
-  for (int y = 0; y < height_; ++y) {
-    uint8_t* row = data_.data() + static_cast<size_t>(y) * pitch_;
-    for (int x = 0; x < width_; ++x) write_raw(row + x * bytes_of(bits_), bits_, native_value);
-  }
+  for (int y = 0; y < height_; ++y)
+    fill_raw(data_.get() + static_cast<size_t>(y) * pitch_, bits_, width_, native_value);
 }
 
 uint32_t match_color(const Surface& surface, uint32_t rgb_value) {
@@ -110,7 +132,7 @@ SurfaceLock::SurfaceLock(Surface& surface) {
   }
   surface.locked_ = true;
   surface_ = &surface;
-  address_ = surface.data_.data();
+  address_ = surface.data_.get();
   pitch_ = surface.pitch_;
   width_ = surface.width_;
   height_ = surface.height_;
@@ -141,11 +163,23 @@ void SurfaceLock::put_pixel(int x, int y, uint32_t value) {
 }
 
 void SurfaceLock::horizontal_run(int x, int y, int n, uint32_t value) {
-  for (int i = 0; i < n; ++i) put_pixel(x + i, y, value);
+  fill_rect(Rect{x, y, static_cast<int>(std::min<long long>(static_cast<long long>(x) + std::max(n, 0), width_)), y + 1},
+            value);
 }
 
 void SurfaceLock::vertical_run(int x, int y, int n, uint32_t value) {
-  for (int i = 0; i < n; ++i) put_pixel(x, y + i, value);
+  fill_rect(Rect{x, y, x + 1, static_cast<int>(std::min<long long>(static_cast<long long>(y) + std::max(n, 0), height_))},
+            value);
+}
+
+void SurfaceLock::fill_rect(Rect rect, uint32_t value) {
+  if (!surface_) return;
+  const Rect r = clipped(rect, width_, height_);
+  if (r.empty()) return;
+  const int bytes = bytes_of(bits_);
+  for (int y = r.top; y < r.bottom; ++y)
+    fill_raw(address_ + static_cast<size_t>(y) * pitch_ + static_cast<size_t>(r.left) * bytes, bits_,
+             r.width(), value);
 }
 
 // ---- blits ----

@@ -12,6 +12,7 @@
 // surface shared between threads (the simulator does it with its semaphore).
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ namespace plat {
 class Surface {
  public:
   // A surface of width x height pixels, all black. bits_per_pixel: 8, 16, 24
-  // or 32 (anything else becomes 32). Sizes below 1 become 1.
+  // or 32 (anything else becomes 32). Sizes below 1 become 1. The pixels come
+  // zeroed from the allocator (fresh pages for large surfaces), so a surface
+  // costs no writes until it is drawn on.
   explicit Surface(int width, int height, int bits_per_pixel = 32);
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
@@ -42,8 +45,8 @@ class Surface {
   bool locked() const { return locked_; }
 
   // Unlocked access for the layer's own fast paths and for tests.
-  uint8_t* bits() { return data_.data(); }
-  const uint8_t* bits() const { return data_.data(); }
+  uint8_t* bits() { return data_.get(); }
+  const uint8_t* bits() const { return data_.get(); }
   // The native value at a pixel; 0 outside.
   uint32_t pixel(int x, int y) const;
   // The colour (0x00RRGGBB) at a pixel; 0 outside.
@@ -55,7 +58,10 @@ class Surface {
   int width_, height_, bits_, pitch_;
   uint32_t color_key_ = 0;
   bool locked_ = false;
-  std::vector<uint8_t> data_;
+  struct FreeBytes {
+    void operator()(uint8_t* bytes) const { std::free(bytes); }
+  };
+  std::unique_ptr<uint8_t[], FreeBytes> data_;
 };
 
 // The native value of an RGB colour (0x00RRGGBB) on a surface, and back.
@@ -90,9 +96,11 @@ class SurfaceLock {
   // Writes one native value; nothing outside the surface (negative
   // coordinates included).
   void put_pixel(int x, int y, uint32_t native_value);
-  // n pixels to the right of / below (x, y).
+  // n pixels to the right of / below (x, y), as n put_pixel calls would.
   void horizontal_run(int x, int y, int n, uint32_t native_value);
   void vertical_run(int x, int y, int n, uint32_t native_value);
+  // Every pixel of a rectangle (clipped to the surface), a row at a time.
+  void fill_rect(Rect rect, uint32_t native_value);
 
  private:
   Surface* surface_ = nullptr;

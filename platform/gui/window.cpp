@@ -176,11 +176,14 @@ void ClientWidget::inputMethodEvent(QInputMethodEvent* event) {
 void ClientWidget::resizeEvent(QResizeEvent*) {
   {
     std::lock_guard lock(owner_->picture_mutex);
-    QImage grown(size(), kPictureFormat);
-    grown.fill(Qt::black);
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, owner_->picture);
-    owner_->picture = grown;
+    // Showing a window sends one resize of the size it already has: nothing to copy.
+    if (owner_->picture.size() != size()) {
+      QImage grown(size(), kPictureFormat);
+      grown.fill(Qt::black);
+      QPainter painter(&grown);
+      painter.drawImage(0, 0, owner_->picture);
+      owner_->picture = grown;
+    }
   }
   owner_->update_origin();
   const bool minimized = owner_->top->isMinimized();

@@ -29,8 +29,9 @@ void draw_panel(plat::SurfaceLock& lock, int d, uint32_t light, uint32_t shadow,
   lock.vertical_run(263 + d, 83, 335 - 83 + 1, light);
 }
 
+// Corners inclusive, as the layout gives them.
 void fill_rect(plat::SurfaceLock& lock, int left, int top, int right, int bottom, uint32_t value) {
-  for (int y = top; y <= bottom; ++y) lock.horizontal_run(left, y, right - left + 1, value);
+  lock.fill_rect(plat::Rect{left, top, right + 1, bottom + 1}, value);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void release_display() {
 bool display_ready() { return g_display.back_buffer && g_display.output; }
 
 void draw_background(plat::Surface& surface) {
-  // Every colour is matched once, then written pixel by pixel in one pass.
+  // Every colour is matched once, then written by whole rows and rectangles
+  // in one pass, in the layout's order (later pieces cover earlier ones).
   const uint32_t D = plat::match_color(surface, kColorWindow);
   const uint32_t A = plat::match_color(surface, kColorInputWell);
   const uint32_t K = plat::match_color(surface, kColorOutputWell);
@@ -81,23 +83,17 @@ void draw_background(plat::Surface& surface) {
               kWellTop + kWellSize - 1, K);
     fill_rect(lock, 250, 2, 581, 40, B);
     fill_rect(lock, 0, 2, 247, 40, C);
-    for (int x = 0; x <= 581; ++x) {
-      lock.put_pixel(x, 0, E);
-      lock.put_pixel(x, 1, F);
-      lock.put_pixel(x, 41, E);
-      lock.put_pixel(x, 42, F);
-    }
-    for (int y = 1; y <= 41; ++y) {
-      lock.put_pixel(248, y, E);
-      lock.put_pixel(249, y, F);
-    }
+    lock.horizontal_run(0, 0, 582, E);
+    lock.horizontal_run(0, 1, 582, F);
+    lock.horizontal_run(0, 41, 582, E);
+    lock.horizontal_run(0, 42, 582, F);
+    lock.vertical_run(248, 1, 41, E);
+    lock.vertical_run(249, 1, 41, F);
     // The slider groove.
-    for (int x = 261; x <= 569; ++x) {
-      lock.put_pixel(x, 16, E);
-      lock.put_pixel(x, 17, G);
-      lock.put_pixel(x, 18, H);
-      lock.put_pixel(x, 19, I);
-    }
+    lock.horizontal_run(261, 16, 569 - 261 + 1, E);
+    lock.horizontal_run(261, 17, 569 - 261 + 1, G);
+    lock.horizontal_run(261, 18, 569 - 261 + 1, H);
+    lock.horizontal_run(261, 19, 569 - 261 + 1, I);
     lock.vertical_run(260, 16, 3, E);
     lock.vertical_run(570, 16, 4, I);
     lock.put_pixel(569, 17, H);
@@ -147,11 +143,11 @@ void load_input_surface() {
   {
     plat::SurfaceLock lock(*surface);
     if (!lock.ok()) return;
+    // A row at a time: the surface is 32-bit, so each pixel is one word.
     for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        const Rgb c = picture.at(x, y);
-        lock.put_pixel(x, y, plat::rgb(c.r, c.g, c.b));
-      }
+      auto* row = reinterpret_cast<uint32_t*>(lock.address() + static_cast<size_t>(y) * lock.pitch());
+      const uint8_t* in = picture.rgb.data() + static_cast<size_t>(y) * picture.width * 3;
+      for (int x = 0; x < picture.width; ++x, in += 3) row[x] = plat::rgb(in[0], in[1], in[2]);
     }
   }
   g_display.input = std::move(surface);

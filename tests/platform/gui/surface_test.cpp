@@ -79,6 +79,67 @@ TEST(Surface, LockIsExclusiveAndRuns) {
   EXPECT_EQ(s.pixel(9, 9), 9u);
 }
 
+// Runs, rectangle fills and whole fills write exactly what put_pixel would,
+// pixel by pixel, in every format, and nothing outside the surface.
+TEST(Surface, RunsAndFillsWriteWhatPutPixelWould) {
+  const struct {
+    Rect rect;  // a fill, and the runs along its first row and column
+  } shapes[] = {
+      {Rect::of(2, 3, 5, 4)},    {Rect::of(-3, -2, 6, 5)},  {Rect::of(8, 7, 9, 9)},
+      {Rect::of(0, 0, 11, 9)},   {Rect::of(4, 4, 0, 3)},    {Rect::of(4, 4, 3, 0)},
+      {Rect::of(-20, 2, 5, 2)},  {Rect::of(12, 2, 3, 3)},   {Rect::of(5, -9, 1, 20)},
+  };
+  for (int bits : {8, 16, 24, 32}) {
+    for (const auto& shape : shapes) {
+      SCOPED_TRACE(::testing::Message() << bits << " bits, rect " << shape.rect.left << ","
+                                        << shape.rect.top << " " << shape.rect.width() << "x"
+                                        << shape.rect.height());
+      Surface fast(11, 9, bits), slow(11, 9, bits);  // 11 wide: rows padded in 8 and 24 bits
+      const uint32_t base = match_color(fast, 0x405060), value = match_color(fast, 0xC0FF11);
+      const uint32_t other = match_color(fast, 0x0A0B0C);
+      fast.fill(base);
+      {
+        SurfaceLock lock(slow);
+        for (int y = 0; y < 9; ++y)
+          for (int x = 0; x < 11; ++x) lock.put_pixel(x, y, base);
+      }
+      {
+        SurfaceLock lock(fast);
+        lock.fill_rect(shape.rect, value);
+        lock.horizontal_run(shape.rect.left, shape.rect.top, shape.rect.width(), other);
+        lock.vertical_run(shape.rect.left, shape.rect.top, shape.rect.height(), other);
+      }
+      {
+        SurfaceLock lock(slow);
+        for (int y = shape.rect.top; y < shape.rect.bottom; ++y)
+          for (int x = shape.rect.left; x < shape.rect.right; ++x) lock.put_pixel(x, y, value);
+        for (int i = 0; i < shape.rect.width(); ++i) lock.put_pixel(shape.rect.left + i, shape.rect.top, other);
+        for (int i = 0; i < shape.rect.height(); ++i) lock.put_pixel(shape.rect.left, shape.rect.top + i, other);
+      }
+      for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 11; ++x) EXPECT_EQ(fast.pixel(x, y), slow.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(Surface, NewSurfacesAreBlackAndUnlockedDrawingDoesNothing) {
+  for (int bits : {8, 16, 24, 32}) {
+    Surface big(700, 500, bits);  // large enough to come from fresh pages
+    EXPECT_EQ(big.pixel(0, 0), 0u);
+    EXPECT_EQ(big.pixel(699, 499), 0u);
+    EXPECT_EQ(big.pixel(350, 250), 0u);
+    Surface s(4, 4, bits);
+    SurfaceLock first(s);
+    SurfaceLock refused(s);
+    ASSERT_FALSE(refused.ok());
+    refused.fill_rect(Rect::of(0, 0, 4, 4), 1);
+    refused.horizontal_run(0, 0, 4, 1);
+    refused.vertical_run(0, 0, 4, 1);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(s.pixel(x, y), 0u) << bits;
+  }
+}
+
 // A 2 x 2 source of four colours, for the blits.
 Surface& quad(Surface& s) {
   SurfaceLock lock(s);
