@@ -75,6 +75,20 @@ bool shows_something(int depth, int scan_mode) {
   return depth == 8 || ((depth == 1 || depth == 2 || depth == 4) && scan_mode >= 0 && scan_mode <= 2);
 }
 
+// Bytes of a W x H frame buffer; 0 for a format that shows nothing.
+size_t frame_bytes(const TarvoLcd& lcd) {
+  int w, h;
+  buffer_size(lcd, w, h);
+  if (w <= 0 || h <= 0 || !shows_something(lcd.depth, lcd.scan_mode)) return 0;
+  if (lcd.depth == 8) return size_t(w) * h;
+  const int k = 8 / lcd.depth;
+  switch (lcd.scan_mode) {
+    case 0: return size_t(h) * ((w + k - 1) / k);
+    case 1: return size_t(w) * ((h + k - 1) / k);
+    default: return size_t((h + k - 1) / k) * w;
+  }
+}
+
 // The rows of the conversion. Each shown row is one of two layouts, worked
 // out once a row so that no pixel needs a division: packed along the row
 // (mode 0, and depth 8 mode 0), k pixels a byte with the first in the high
@@ -136,6 +150,29 @@ TARVO_READS_DEVICE_MEMORY void convert_row(const TarvoLcd& lcd, int w, int h, in
       column_row(fb + size_t(y / k) * w, 1, shift, mask, cols, colors, out);
       return;
   }
+}
+
+// Copies `n` bytes over `to`, saying whether any differed: one pass that
+// reads the device's memory once, eight bytes at a time.
+using unaligned_u64 = uint64_t __attribute__((may_alias, aligned(1)));
+
+TARVO_READS_DEVICE_MEMORY bool copy_changes(const uint8_t* from, uint8_t* to, size_t n) {
+  bool changed = false;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t now = *reinterpret_cast<const unaligned_u64*>(from + i);
+    unaligned_u64& held = *reinterpret_cast<unaligned_u64*>(to + i);
+    if (now != held) {
+      held = now;
+      changed = true;
+    }
+  }
+  for (; i < n; ++i)
+    if (from[i] != to[i]) {
+      to[i] = from[i];
+      changed = true;
+    }
+  return changed;
 }
 
 }  // namespace
@@ -222,4 +259,41 @@ TARVO_READS_DEVICE_MEMORY void tarvo::detail::ConvertLcd(const TarvoLcd& lcd, pl
       std::memcpy(row + lock.pitch(), row, size_t(cols) * 2 * sizeof(uint32_t));
     }
   }
+}
+
+// Copies the frame buffer, the colours its pixel values show and the format
+// into `seen`; true when any of them differs from what `seen` held. The
+// device may be drawing meanwhile: what is copied is what gets shown.
+TARVO_READS_DEVICE_MEMORY bool tarvo::detail::TakeLcdFrame(const TarvoLcd& lcd, TarvoLcdSeen& seen) {
+  TarvoLcd& held = seen.lcd;
+  bool changed = !seen.valid || seen.source != lcd.frame_buffer || held.x != lcd.x ||
+                 held.y != lcd.y || held.width != lcd.width || held.height != lcd.height ||
+                 held.zoom != lcd.zoom || held.scan_mode != lcd.scan_mode ||
+                 held.depth != lcd.depth || !(held.dest == lcd.dest);
+  held.x = lcd.x;
+  held.y = lcd.y;
+  held.width = lcd.width;
+  held.height = lcd.height;
+  held.zoom = lcd.zoom;
+  held.scan_mode = lcd.scan_mode;
+  held.depth = lcd.depth;
+  held.dest = lcd.dest;
+  const size_t n = lcd.frame_buffer == nullptr ? 0 : frame_bytes(lcd);
+  if (seen.frame.size() != n) {
+    seen.frame.assign(n, 0);
+    changed = true;
+  }
+  const int values = n == 0 ? 0 : std::min(256, 1 << lcd.depth);
+  for (int i = 0; i < values; ++i) {
+    const uint32_t c = load_color(lcd, i);
+    if (c != held.colors[i]) {
+      held.colors[i] = c;
+      changed = true;
+    }
+  }
+  if (copy_changes(lcd.frame_buffer, seen.frame.data(), n)) changed = true;
+  held.frame_buffer = n == 0 ? nullptr : seen.frame.data();
+  seen.source = lcd.frame_buffer;
+  seen.valid = true;
+  return changed;
 }
