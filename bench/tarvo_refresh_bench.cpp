@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tarvo/src/state.h"
 
@@ -32,17 +33,22 @@ void BenchMain() {
   }
   const bool changing = g_layout.find("-changing") != std::string::npos;
   for (size_t i = 0; i < sizeof g_fb; ++i) g_fb[i] = uint8_t(i * 13);
-  std::chrono::steady_clock::duration spent{};
+  std::vector<double> each;  // ms
+  each.reserve(size_t(g_count));
   for (int i = 0; i < g_count; ++i) {
     if (changing)
       for (size_t b = 0; b < sizeof g_fb; ++b) g_fb[b] = uint8_t(b * 13 + i + 1);
     const auto start = std::chrono::steady_clock::now();
     g_tarvo->shared.dirty = 1;
     Refresh();
-    spent += std::chrono::steady_clock::now() - start;
+    each.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  const double ms = std::chrono::duration<double, std::milli>(spent).count();
-  std::printf("%s: %d refreshes, %.3f ms each\n", g_layout.c_str(), g_count, ms / g_count);
+  double total = 0;
+  for (double ms : each) total += ms;
+  // The median as well: on a loaded machine a few refreshes wait for the CPU.
+  std::nth_element(each.begin(), each.begin() + g_count / 2, each.end());
+  std::printf("%s: %d refreshes, %.3f ms each, median %.3f ms\n", g_layout.c_str(), g_count,
+              total / g_count, each[size_t(g_count / 2)]);
   std::fflush(stdout);
   Tarvo_Exit();
 }

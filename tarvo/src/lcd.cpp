@@ -1,5 +1,5 @@
-// LCD emulation: the frame-buffer formats, the colour tables and the
-// conversion of a frame buffer into the LCD work surface.
+// LCD emulation: the frame-buffer formats, the colour tables, the copy of a
+// frame buffer a refresh shows and its conversion into the LCD work surface.
 //
 // A frame buffer of W x H pixels at depth d packs k = 8 / d pixels in a byte,
 // the first pixel in the most significant bits:
@@ -19,8 +19,9 @@ using namespace tarvo::detail;
 // The device program draws into its frame buffer while the tick thread shows
 // it, as the device's display controller reads its RAM: a frame caught
 // mid-drawing is shown whole on the next tick. Device code writes that memory
-// directly, so no lock can cover it; the two functions that read it are kept
-// out of ThreadSanitizer's view for that reason alone.
+// directly, so no lock can cover it; the functions that read it are kept out
+// of ThreadSanitizer's view for that reason alone. A refresh reads it once,
+// copying it (TakeLcdFrame), and converts the copy.
 #define TARVO_READS_DEVICE_MEMORY __attribute__((no_sanitize("thread")))
 
 namespace {
