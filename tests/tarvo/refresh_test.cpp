@@ -173,16 +173,23 @@ TEST(TarvoRefresh, KeyPictureAlone) {
     Tarvo_SetSpeed(0);
     Tarvo_AddKey(30, 20, 0, 0, 10, 0, 10, 10, 5);
   };
-  const std::string shot = TempPath("key_down.png");
-  ASSERT_EQ(RunScript("wait 50\ndown 34 24\nshot " + shot + "\nexit\n"), 0);
+  // The first capture waits for the first refresh, which shows everything.
+  const std::string before = TempPath("key_up.png"), shot = TempPath("key_down.png");
+  ASSERT_EQ(RunScript("shot " + before + "\ndown 34 24\nshot " + shot + "\nexit\n"), 0);
   EXPECT_EQ(Describe(g_tarvo->drawing.last_presented), "30,20,40,30");
-  const Picture p = ReadPng(shot);
-  ASSERT_EQ(p.width, kFaceW);
-  for (int y = 0; y < kFaceH; ++y)
-    for (int x = 0; x < kFaceW; ++x) {
-      const bool on_key = x >= 30 && x < 40 && y >= 20 && y < 30;
-      ASSERT_EQ(p.at(x, y), on_key ? 0x404040u : FaceColor(x, y)) << x << "," << y;
-    }
+  const struct {
+    std::string file;
+    uint32_t key;
+  } shots[] = {{before, 0x808080u}, {shot, 0x404040u}};
+  for (const auto& s : shots) {
+    const Picture p = ReadPng(s.file);
+    ASSERT_EQ(p.width, kFaceW) << s.file;
+    for (int y = 0; y < kFaceH; ++y)
+      for (int x = 0; x < kFaceW; ++x) {
+        const bool on_key = x >= 30 && x < 40 && y >= 20 && y < 30;
+        ASSERT_EQ(p.at(x, y), on_key ? s.key : FaceColor(x, y)) << s.file << " " << x << "," << y;
+      }
+  }
 }
 
 }  // namespace
