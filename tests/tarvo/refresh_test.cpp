@@ -115,6 +115,8 @@ void RefreshMain() {
   RefreshAndCheck("clipped sprite");
   DrawSpriteAt(sprite, 5, 3);  // the LCD stays over its part
   RefreshAndCheck("sprite under lcd 1");
+  for (int x = 0; x <= 48; x += 3) DrawSpriteAt(sprite, x, 34);  // 17: one rectangle around them
+  RefreshAndCheck("many sprites");
   RefreshAndCheck("after");
   Log("done");
   Tarvo_Exit();
@@ -150,6 +152,7 @@ TEST(TarvoRefresh, PresentsOnlyWhatChanged) {
       "sprite: 40,28,48,34",
       "clipped sprite: 56,36,60,40",
       "sprite under lcd 1: 5,3,13,9 9,5,22,12 18,10,28,16",
+      "many sprites: 0,34,56,40",
       "after: none",
       "done",
   };
