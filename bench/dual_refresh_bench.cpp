@@ -1,7 +1,8 @@
 // Cost of one refresh of the clamshell demo's screen: the 272 x 112 1-bit
 // LCD and the 112 x 48 1-bit LCD shown at twice its size over it, converted
 // and composed on the 425 x 531 face, the face put on the window.
-// Usage: dual_refresh_bench [REFRESHES]   (runs offscreen)
+// Usage: [DUAL_BENCH_COUNT=REFRESHES] dual_refresh_bench   (offscreen; from
+// any folder: its ROM is copied beside it)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

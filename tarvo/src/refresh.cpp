@@ -37,6 +37,8 @@ void tarvo::detail::ReleaseSurfaces() {
     std::lock_guard lock(t->drawing.sprites_mutex);
     t->drawing.sprites.clear();
   }
+  t->drawing.changed.clear();
+  for (TarvoLcdSeen& seen : t->drawing.lcd_seen) seen = TarvoLcdSeen{};
   t->drawing.work.reset();
   t->drawing.face.reset();
   t->drawing.button.reset();
@@ -51,11 +53,66 @@ void tarvo::detail::UnlockSurfaces() { g_tarvo->drawing.surface_lock->release();
 
 namespace {
 
+bool overlap(const TarvoRect& a, const TarvoRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Beyond this many rectangles a refresh presents the one around them all:
+// each present has a fixed cost.
+constexpr size_t kMostRects = 16;
+
+// Notes a face rectangle drawn on, clipped to what the window shows. The
+// caller holds the surface lock.
+void note_changed(const TarvoRect& drawn) {
+  TarvoState* t = g_tarvo;
+  const plat::Surface& face = *t->drawing.face;
+  const TarvoRect& shown = t->desc.face_rect;
+  const TarvoRect r{std::max({drawn.left, shown.left, 0}), std::max({drawn.top, shown.top, 0}),
+                    std::min({drawn.right, shown.right, face.width()}),
+                    std::min({drawn.bottom, shown.bottom, face.height()})};
+  if (r.empty()) return;
+  std::vector<TarvoRect>& changed = t->drawing.changed;
+  if (std::find(changed.begin(), changed.end(), r) != changed.end()) return;
+  changed.push_back(r);
+  if (changed.size() <= kMostRects) return;
+  TarvoRect around = changed.front();
+  for (const TarvoRect& c : changed)
+    around = {std::min(around.left, c.left), std::min(around.top, c.top),
+              std::max(around.right, c.right), std::max(around.bottom, c.bottom)};
+  changed.assign(1, around);
+}
+
 void blit_locked(const TarvoBlit& b) {
   if (b.dest == nullptr || b.source == nullptr || b.dest_surface == nullptr ||
       b.source_surface == nullptr)
     return;
   plat::blit(*b.dest_surface, *b.dest, *b.source_surface, *b.source, b.color_key != 0);
+  if (b.dest_surface == g_tarvo->drawing.face.get()) note_changed(*b.dest);
+}
+
+// Hands the window the face rectangles that changed, or the whole face when
+// it has shown none yet, and keeps the copy captures read in step.
+void present_changes(plat::Window* window, bool whole) {
+  TarvoState* t = g_tarvo;
+  const plat::Surface& face = *t->drawing.face;
+  const TarvoRect& shown = t->desc.face_rect;
+  std::vector<uint8_t>& presented = t->drawing.presented;
+  t->drawing.last_presented.clear();
+  if (whole) {
+    presented.assign(face.bits(), face.bits() + size_t(face.pitch()) * face.height());
+    plat::present(window, face, shown, plat::Point{0, 0});
+    t->drawing.last_presented.push_back(shown);
+    return;
+  }
+  const size_t pixel_bytes = size_t(face.bits_per_pixel() / 8);
+  for (const TarvoRect& r : t->drawing.changed) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      const size_t at = size_t(y) * face.pitch() + size_t(r.left) * pixel_bytes;
+      std::memcpy(presented.data() + at, face.bits() + at, size_t(r.width()) * pixel_bytes);
+    }
+    plat::present(window, face, r, plat::Point{r.left - shown.left, r.top - shown.top});
+    t->drawing.last_presented.push_back(r);
+  }
 }
 
 }  // namespace
@@ -89,6 +146,11 @@ bool tarvo::detail::TakeBlit(TarvoBlit& blit) {
   return true;
 }
 
+// Draws what changed since the last refresh and presents only that: the
+// queued key pictures, each LCD whose frame, colours or face area changed
+// (an LCD drawn again covers the LCDs after it, so they follow), and the
+// sprites drawn meanwhile. An unchanged screen costs a comparison of the
+// frame buffers.
 void tarvo::detail::Refresh() {
   TarvoState* t = g_tarvo;
   if (t == nullptr || !t->drawing.drawing_ready || !t->shared.dirty) return;
@@ -101,27 +163,31 @@ void tarvo::detail::Refresh() {
   TarvoBlit queued;
   while (TakeBlit(queued)) blit_locked(queued);
   t->shared.dirty = 0;
-  for (const TarvoLcd& lcd : t->desc.lcd) {
+  plat::Window* window = t->shared.window;
+  const plat::Surface& face = *t->drawing.face;
+  // Nothing shown yet: everything is drawn and presented.
+  const bool whole = window != nullptr &&
+                     t->drawing.presented.size() != size_t(face.pitch()) * face.height();
+  for (int i = 0; i < 2; ++i) {
+    const TarvoLcd& lcd = t->desc.lcd[i];
     if (lcd.width == 0) continue;
-    ConvertLcd(lcd, *t->drawing.work);
+    TarvoLcdSeen& seen = t->drawing.lcd_seen[i];
+    bool draw = TakeLcdFrame(lcd, seen) || whole;
+    for (size_t c = 0; !draw && c < t->drawing.changed.size(); ++c)
+      draw = overlap(t->drawing.changed[c], lcd.dest);
+    if (!draw) continue;
+    ConvertLcd(seen.lcd, *t->drawing.work);
     plat::blit(*t->drawing.face, lcd.dest, *t->drawing.work,
                TarvoRect::of(0, 0, lcd.width, lcd.height), false);
+    note_changed(lcd.dest);
   }
-  plat::Window* window = t->shared.window;
   if (window != nullptr) {
     plat::Point origin = plat::client_origin_on_screen(window);
     t->shared.origin_x = origin.x;
     t->shared.origin_y = origin.y;
-    // The window keeps showing the last picture it was given, so an unchanged
-    // face needs no new one: an idle simulator then costs almost nothing.
-    const plat::Surface& face = *t->drawing.face;
-    const size_t size = size_t(face.pitch()) * face.height();
-    if (t->drawing.presented.size() != size ||
-        std::memcmp(t->drawing.presented.data(), face.bits(), size) != 0) {
-      t->drawing.presented.assign(face.bits(), face.bits() + size);
-      plat::present(window, face, t->desc.face_rect, plat::Point{0, 0});
-    }
+    present_changes(window, whole);
   }
+  t->drawing.changed.clear();
   ++t->shared.refreshes;
   UnlockSurfaces();
 }
@@ -143,7 +209,9 @@ void Tarvo_DrawSprite(const TarvoRect* destination, const TarvoRect* source, Tar
   TarvoState* t = g_tarvo;
   if (t == nullptr || sprite == nullptr || destination == nullptr || source == nullptr) return;
   if (!LockSurfaces()) return;
-  if (t->drawing.drawing_ready && t->drawing.face)
+  if (t->drawing.drawing_ready && t->drawing.face) {
     plat::blit(*t->drawing.face, *destination, *sprite, *source, transparent != 0);
+    note_changed(*destination);
+  }
   UnlockSurfaces();
 }

@@ -32,6 +32,16 @@ struct TarvoBlit {
 
 inline constexpr int TARVO_BLIT_SLOTS = 16;
 
+// What an LCD showed when it was last drawn: its format, the colours of its
+// pixel values then, and a copy of its frame buffer. A refresh draws an LCD
+// again only when one of these changed.
+struct TarvoLcdSeen {
+  bool valid = false;
+  TarvoLcd lcd{};                   // frame_buffer points into `frame`
+  const uint8_t* source = nullptr;  // the device's frame buffer it was copied from
+  std::vector<uint8_t> frame;
+};
+
 // One run's state, in parts by owner. "Window thread" is the UI thread that
 // runs the message loop (RunSimulator's caller); "device thread" runs
 // the program's main; the tick thread refreshes at the set speed.
@@ -118,6 +128,13 @@ struct TarvoState {
     std::vector<std::unique_ptr<plat::Surface>> sprites;  // sprites_mutex (device thread loads)
     std::mutex sprites_mutex;
     std::vector<uint8_t> presented;  // the face as last handed to the window; surface lock
+    // Face rectangles drawn since the last refresh (keys, sprites, LCDs),
+    // which it hands to the window; surface lock.
+    std::vector<TarvoRect> changed;
+    TarvoLcdSeen lcd_seen[2];  // surface lock
+    // The face rectangles the latest refresh handed to the window (none when
+    // nothing had changed), for checks; surface lock.
+    std::vector<TarvoRect> last_presented;
     // Key images queued by the window thread, drawn by the next refresh.
     TarvoBlit blits[TARVO_BLIT_SLOTS];  // with the head and tail: blit_mutex
     int16_t blit_head = 0, blit_tail = 0;
@@ -175,6 +192,7 @@ void ReleaseSurfaces();
 void FillDefaultColors(TarvoLcd& lcd);
 uint32_t PixelValue(const TarvoLcd& lcd, int x, int y);
 void ConvertLcd(const TarvoLcd& lcd, plat::Surface& work);
+bool TakeLcdFrame(const TarvoLcd& lcd, TarvoLcdSeen& seen);
 void Refresh();
 void Blit(const TarvoRect* dest, plat::Surface* dest_surface, const TarvoRect* source,
           plat::Surface* source_surface, bool color_key);
