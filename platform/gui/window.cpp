@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -89,12 +91,25 @@ ClientWidget::ClientWidget(Window* owner, QWidget* parent) : QWidget(parent), ow
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
+// Posted by present() when the first rectangle since the last repaint is waiting.
+constexpr QEvent::Type kPresentedEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  std::lock_guard lock(owner_->picture_mutex);
+  // Only what is to be repainted: a present changes a key or an LCD, not the face.
+  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), owner_->picture, r);
+}
+
+bool ClientWidget::event(QEvent* event) {
+  if (event->type() != kPresentedEvent) return QWidget::event(event);
+  QRegion region;
   {
-    QPainter painter(this);
     std::lock_guard lock(owner_->picture_mutex);
-    painter.drawImage(0, 0, owner_->picture);
+    region.swap(owner_->presented_pending);
   }
+  update(region);
+  return true;
 }
 
 void ClientWidget::post_mouse(unsigned message, QMouseEvent* event) {
@@ -390,6 +405,7 @@ void set_cursor_position(Point p) {
 
 void present(Window* window, const Surface& surface, Rect source, Point at) {
   StopGuard guard;
+  bool post = false;
   {
     std::lock_guard lock(window->picture_mutex);
     QImage& picture = window->picture;
@@ -402,6 +418,12 @@ void present(Window* window, const Surface& surface, Rect source, Point at) {
     if (dy < 0) { sy -= dy; h += dy; dy = 0; }
     w = std::min({w, surface.width() - sx, picture.width() - dx});
     h = std::min({h, surface.height() - sy, picture.height() - dy});
+    if (w <= 0 || h <= 0) return;
+    // The window repaints the rectangles presented since it last did, once:
+    // an event rather than a queued call, so nothing is left owned by this
+    // thread, and a window destroyed first drops it with its other events.
+    post = window->presented_pending.isEmpty();
+    window->presented_pending += QRect(dx, dy, w, h);
     for (int y = 0; y < h; ++y) {
       auto* out = reinterpret_cast<uint32_t*>(picture.scanLine(dy + y)) + dx;
       if (surface.bits_per_pixel() == 32) {
@@ -412,9 +434,7 @@ void present(Window* window, const Surface& surface, Rect source, Point at) {
       }
     }
   }
-  // By name rather than with a functor: the queued call then owns no slot
-  // object whose last reference could be dropped on this thread.
-  QMetaObject::invokeMethod(window->client, "update", Qt::QueuedConnection);
+  if (post) QCoreApplication::postEvent(window->client, new QEvent(kPresentedEvent));
 }
 
 uint32_t presented_pixel(Window* window, Point p) {

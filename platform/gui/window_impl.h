@@ -36,6 +36,7 @@ class ClientWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;  // also takes the presented rectangles to repaint
 
  private:
   void post_mouse(unsigned message, QMouseEvent* event);
@@ -76,6 +77,9 @@ class Window {
   // The picture shown in the client area; written by present() on any thread.
   std::mutex picture_mutex;
   QImage picture;
+  // What presents changed since the window last asked to be repainted (under
+  // picture_mutex): one posted event takes all of it to update().
+  QRegion presented_pending;
 
   std::atomic<int> origin_x{0}, origin_y{0};
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
+
 #include "platform/gui/application.h"
 #include "platform/gui/surface.h"
 #include "platform/gui/window.h"
@@ -254,6 +260,52 @@ TEST(Present, CopiesIntoTheWindowsPicture) {
   EXPECT_EQ(presented_pixel(w, {15, 5}), 0x00FF00u);
   EXPECT_EQ(presented_pixel(w, {19, 9}), 0x00FF00u);
   EXPECT_EQ(presented_pixel(w, {14, 5}), 0u);
+  destroy_window(w);
+}
+
+// Records the region each paint of a widget covers.
+struct PaintRecorder : QObject {
+  QRegion painted;
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent*>(e)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+// A present repaints what it changed, not the whole window: the simulator
+// presents a key or an LCD many times a second on a face of 460 x 448.
+TEST(Present, RepaintsOnlyThePresentedRectangles) {
+  ensure_application();
+  WindowOptions options;
+  options.client_width = 200;
+  options.client_height = 100;
+  Window* w = create_window(options);
+  show_window(w, SW_SHOW);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  PaintRecorder recorder;
+  client_widget(w)->installEventFilter(&recorder);
+
+  Surface s(8, 8);
+  s.fill(0x00FF00);
+  present(w, s, Rect::of(0, 0, 8, 8), {15, 5});
+  present(w, s, Rect::of(0, 0, 4, 4), {100, 60});  // two presents before the window paints
+  for (int i = 0; i < 20 && recorder.paints == 0; ++i) QCoreApplication::processEvents();
+  ASSERT_GT(recorder.paints, 0);
+  const QRegion presented = QRegion(15, 5, 8, 8) + QRegion(100, 60, 4, 4);
+  EXPECT_TRUE(presented.boundingRect().contains(recorder.painted.boundingRect()))
+      << "painted " << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
+  EXPECT_TRUE(recorder.painted.contains(QRect(15, 5, 8, 8)));
+  EXPECT_TRUE(recorder.painted.contains(QRect(100, 60, 4, 4)));
+  // What the window shows is the picture: the presented pixels and the rest as it was.
+  const QImage shown = client_widget(w)->grab().toImage();
+  EXPECT_EQ(shown.pixel(15, 5) & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(shown.pixel(103, 63) & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(shown.pixel(30, 30) & 0xFFFFFFu, 0u);
+  client_widget(w)->removeEventFilter(&recorder);
   destroy_window(w);
 }
 
