@@ -30,8 +30,8 @@ debs=("$work"/out/*.deb)
 deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Declared from the libraries the programs link, not written by hand.
-for library in libc6 libqt6widgets6 libpng16-16 libjpeg62-turbo; do
+# Declared from the libraries the programs link (FreeType, loaded only for fonts, by hand).
+for library in libc6 libqt6widgets6 libpng16-16 libjpeg62-turbo libfreetype6; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
 
@@ -64,6 +64,13 @@ echo "== a conversion with the packaged dravik"
 "$usr/bin/dravik" convert "$source/samples/logo.bmp" -o "$work/packaged.bpp"
 "$build/dravik" convert "$source/samples/logo.bmp" -o "$work/built.bpp"
 cmp "$work/packaged.bpp" "$work/built.bpp" || fail "the packaged dravik converts differently"
+
+echo "== a font area with the packaged dravik (FreeType is loaded only here)"
+dejavu=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+"$usr/bin/dravik" font --ascii "$dejavu" --hanzi "$dejavu" -o "$work/packaged.font" >/dev/null ||
+  fail "the packaged dravik's font command"
+"$build/dravik" font --ascii "$dejavu" --hanzi "$dejavu" -o "$work/built.font" >/dev/null
+cmp "$work/packaged.font" "$work/built.font" || fail "the packaged dravik draws fonts differently"
 
 echo "== a device program from the package finds its Rom"
 # Neither this folder nor its parent holds a Rom: only the one beside the program.

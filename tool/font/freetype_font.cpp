@@ -1,12 +1,10 @@
 #include "tool/font/freetype_font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/base/files.h"
+#include "tool/font/freetype_library.h"
 
 namespace dravik::font {
 namespace {
@@ -40,24 +38,24 @@ class FreeTypeFont : public FontFile {
  public:
   FreeTypeFont(const std::string& path, int cell_width, int cell_height, const Placement& placement)
       : path_(path), cell_width_(cell_width), placement_(placement) {
-    if (FT_Error e = FT_Init_FreeType(&library_.handle)) fail(e);
+    if (FT_Error e = freetype().Init_FreeType(&library_.handle)) fail(e);
     // A file of the given name that is not a regular one (a FIFO, a device) is refused before FreeType opens it.
     if (!kit::file_size(path)) throw FontError(path + ": cannot be read");
-    if (FT_Error e = FT_New_Face(library_.handle, path.c_str(), 0, &face_holder_.handle)) fail(e);
+    if (FT_Error e = freetype().New_Face(library_.handle, path.c_str(), 0, &face_holder_.handle)) fail(e);
     face_ = face_holder_.handle;
-    if (FT_Select_Charmap(face_, FT_ENCODING_UNICODE)) throw FontError(path + ": has no Unicode character map");
+    if (freetype().Select_Charmap(face_, FT_ENCODING_UNICODE)) throw FontError(path + ": has no Unicode character map");
     if (FT_IS_SCALABLE(face_)) {
       int size = placement.pixel_size ? placement.pixel_size : fitting_size(cell_height);
-      if (FT_Error e = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size))) fail(e);
+      if (FT_Error e = freetype().Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size))) fail(e);
     } else {
       select_strike(cell_height);
     }
   }
 
   bool draw(char32_t code_point, Cell& cell) override {
-    const FT_UInt index = FT_Get_Char_Index(face_, code_point);
+    const FT_UInt index = freetype().Get_Char_Index(face_, code_point);
     if (index == 0) return false;
-    if (FT_Error e = FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) {
+    if (FT_Error e = freetype().Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) {
       char cp[16];
       std::snprintf(cp, sizeof cp, "U+%04X", static_cast<unsigned>(code_point));
       throw FontError(path_ + ": the glyph of " + cp + " cannot be read: " + describe(e));
@@ -88,11 +86,11 @@ class FreeTypeFont : public FontFile {
   // font without them, the ideograph 一) fit the cell's width.
   int fitting_size(int cell_height) {
     for (int size = cell_height; size > 6; --size) {
-      if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size))) continue;
+      if (freetype().Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size))) continue;
       bool fits = true, tried = false;
       for (char32_t probe : {U'M', U'W', U'\u4E00'}) {
-        const FT_UInt index = FT_Get_Char_Index(face_, probe);
-        if (!index || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
+        const FT_UInt index = freetype().Get_Char_Index(face_, probe);
+        if (!index || freetype().Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
           continue;
         tried = true;
         fits = fits && static_cast<int>(face_->glyph->bitmap.width) <= cell_width_;
@@ -110,7 +108,7 @@ class FreeTypeFont : public FontFile {
       if (h <= cell_height && (best < 0 || h > face_->available_sizes[best].height)) best = i;
     }
     if (best < 0) throw FontError(path_ + ": has no bitmap size of " + std::to_string(cell_height) + " pixels or less");
-    if (FT_Error e = FT_Select_Size(face_, best)) fail(e);
+    if (FT_Error e = freetype().Select_Size(face_, best)) fail(e);
   }
 
   std::string path_;
@@ -119,11 +117,11 @@ class FreeTypeFont : public FontFile {
   // Released in reverse order, also when the constructor throws half-way.
   struct Library {
     FT_Library handle = nullptr;
-    ~Library() { if (handle) FT_Done_FreeType(handle); }
+    ~Library() { if (handle) freetype().Done_FreeType(handle); }
   } library_;
   struct Face {
     FT_Face handle = nullptr;
-    ~Face() { if (handle) FT_Done_Face(handle); }
+    ~Face() { if (handle) freetype().Done_Face(handle); }
   } face_holder_;
   FT_Face face_ = nullptr;
 };
