@@ -95,10 +95,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KIT_PACKAGE_MAINTAINER}")
 # The runtime dependencies come from the shared libraries the programs link
 # (dpkg-shlibdeps); building device programs against the kit needs a compiler,
-# CMake and Qt's development files, opening the help page xdg-open. FreeType is
-# named by hand: dravik loads it only when it reads a font, so no binary records it.
+# CMake and Qt's development files, opening the help page xdg-open. FreeType and
+# libpng are named by hand: the tool loads them only when it reads a font or meets
+# a PNG, so no binary of ours need record them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfreetype6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfreetype6, libpng16-16")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cmake, g++, qt6-base-dev, qt6-multimedia-dev, xdg-utils")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -30,7 +30,7 @@ debs=("$work"/out/*.deb)
 deb=${debs[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Declared from the libraries the programs link (FreeType, loaded only for fonts, by hand).
+# Declared from the libraries the programs link; FreeType and libpng, loaded on first use, by hand.
 for library in libc6 libqt6widgets6 libpng16-16 libjpeg62-turbo libfreetype6; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
@@ -64,6 +64,13 @@ echo "== a conversion with the packaged dravik"
 "$usr/bin/dravik" convert "$source/samples/logo.bmp" -o "$work/packaged.bpp"
 "$build/dravik" convert "$source/samples/logo.bmp" -o "$work/built.bpp"
 cmp "$work/packaged.bpp" "$work/built.bpp" || fail "the packaged dravik converts differently"
+
+echo "== a PNG both ways with the packaged dravik (libpng is loaded only here)"
+"$usr/bin/dravik" decode "$work/packaged.bpp" -o "$work/packaged.png" >/dev/null ||
+  fail "the packaged dravik's decode to PNG"
+"$usr/bin/dravik" convert "$work/packaged.png" -o "$work/packaged-again.bpp" >/dev/null ||
+  fail "the packaged dravik's conversion of a PNG"
+cmp "$work/packaged-again.bpp" "$work/built.bpp" || fail "a PNG written and read by the packaged dravik differs"
 
 echo "== a font area with the packaged dravik (FreeType is loaded only here)"
 dejavu=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf

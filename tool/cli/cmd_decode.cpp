@@ -8,6 +8,7 @@
 #include "tool/cli/commands.h"
 #include "tool/convert/bpp_file.h"
 #include "tool/convert/picture_loaders.h"
+#include "tool/convert/png_library.h"
 #include "tool/convert/png_writer.h"
 #include "tool/interaction/messages.h"
 
@@ -49,7 +50,12 @@ int cmd_decode(int argc, char** argv) {
   if (kit::file_exists(*out) && !ui.ask_ok_cancel(msg::kOverwrite, msg::kToolCaption, MessageIcon::Question))
     return kExitRefused;
   std::string png = encode_png(loaded->picture);
-  if (png.empty() || !kit::write_file_atomic(*out, png)) {
+  if (png.empty()) {
+    const std::string why = png_library() ? "the picture cannot be encoded" : png_library_problem();
+    std::fprintf(stderr, "dravik decode: could not write %s: %s\n", out->c_str(), why.c_str());
+    return kExitRefused;
+  }
+  if (!kit::write_file_atomic(*out, png)) {
     std::fprintf(stderr, "dravik decode: could not write %s: %s\n", out->c_str(), std::strerror(errno));
     return kExitRefused;
   }

@@ -1,5 +1,3 @@
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -7,6 +5,9 @@
 #include "platform/base/files.h"
 #include "tool/convert/device_image.h"
 #include "tool/convert/picture_loaders.h"
+#include "tool/convert/png_library.h"
+#include "tool/interaction/interaction.h"
+#include "tool/interaction/messages.h"
 
 namespace dravik {
 namespace {
@@ -30,24 +31,32 @@ uint8_t over_white(unsigned sample, unsigned alpha) {
 std::optional<Picture> load_png_picture(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(kit::open_regular_stream(path));
   if (!file) return std::nullopt;
-  png_byte signature[8];
-  if (std::fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0) return std::nullopt;
+  // Every PNG file starts with these eight bytes; only a file that does loads libpng.
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  unsigned char signature[8];
+  if (std::fread(signature, 1, 8, file.get()) != 8 || std::memcmp(signature, kSignature, 8) != 0)
+    return std::nullopt;
   std::rewind(file.get());
+  const PngFunctions* png = png_library();
+  if (!png) {
+    interaction().show_message(path + ": " + png_library_problem(), msg::kToolCaption, MessageIcon::Exclamation);
+    return std::nullopt;
+  }
 
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_stdio(&image, file.get())) return std::nullopt;
+  if (!png->image_begin_read_from_stdio(&image, file.get())) return std::nullopt;
   Picture picture;
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
   if (image.width == 0 || image.height == 0) {
-    png_image_free(&image);
+    png->image_free(&image);
     return std::nullopt;
   }
   if (image.width > static_cast<unsigned>(kMaxPictureSide) ||
       image.height > static_cast<unsigned>(kMaxPictureSide)) {
-    png_image_free(&image);
+    png->image_free(&image);
     return picture;  // size only: refused by the size check
   }
   // 16-bit samples without colour information are sRGB, as viewers take them
@@ -55,8 +64,8 @@ std::optional<Picture> load_png_picture(const std::string& path) {
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   image.format = PNG_FORMAT_RGBA;
   std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
+  if (!png->image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    png->image_free(&image);
     return std::nullopt;
   }
   picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
