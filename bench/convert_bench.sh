@@ -4,6 +4,7 @@
 #      decoding the same file (target: at most 1.15 x djpeg);
 #   2. the same JPEG to a C array (.c), beside djpeg (target: at most 1.6 x djpeg);
 #   3. a 100 x 100 JPEG to .bpp, beside djpeg (target: at most 1.3 x djpeg);
+#   1-3 again, each run writing a new file (the old one removed, untimed);
 #   4. an 800 x 800 24-bit BMP to 1 bit in scan mode 0, beside ImageMagick writing the
 #      same picture as packed 1-bit gray (target: at most 0.25 x ImageMagick);
 # and the peak memory of each dravik run (target: under 64 MiB).
@@ -37,6 +38,19 @@ run --label "JPEG 800x800 -> .c: dravik / djpeg" --target 1.6 --warmup 3 --runs 
   -- djpeg -outfile /dev/null "$work/in.jpg"
 run --label "JPEG 100x100 -> .bpp: dravik / djpeg" --target 1.3 --warmup 5 --runs 61 \
   -- "$dravik" convert "$work/small.jpg" -o "$work/small.bpp" --bits 4 --scan 2 --force \
+  -- djpeg -outfile /dev/null "$work/small.jpg"
+# The same three into a new file each run (the old output removed untimed): on a
+# file system mounted with discard and no journal, removing or replacing a file
+# waits for the device to discard its blocks, a cost of the file system that djpeg,
+# writing to /dev/null, never pays.
+run --label "  the same, new .bpp each run" --target 1.15 --warmup 3 --runs 31 --remove-a "$work/new.bpp" \
+  -- "$dravik" convert "$work/in.jpg" -o "$work/new.bpp" --bits 4 --scan 2 \
+  -- djpeg -outfile /dev/null "$work/in.jpg"
+run --label "  the same, new .c each run" --target 1.6 --warmup 3 --runs 31 --remove-a "$work/new.c" \
+  -- "$dravik" convert "$work/in.jpg" -o "$work/new.c" --bits 4 --scan 2 \
+  -- djpeg -outfile /dev/null "$work/in.jpg"
+run --label "  the same, new small .bpp each run" --target 1.3 --warmup 5 --runs 61 --remove-a "$work/new-small.bpp" \
+  -- "$dravik" convert "$work/small.jpg" -o "$work/new-small.bpp" --bits 4 --scan 2 \
   -- djpeg -outfile /dev/null "$work/small.jpg"
 run --label "BMP 800x800 -> 1 bit: dravik / IM" --target 0.25 --warmup 3 --runs 21 \
   -- "$dravik" convert "$work/in24.bmp" -o "$work/out1.bpp" --bits 1 --scan 0 --force \
