@@ -10,15 +10,11 @@ namespace {
 class PackRows final : public JpegRowSink {
  public:
   PackRows(DeviceImage& image, const ConversionSettings& settings) : image_(image), settings_(settings) {}
-  bool too_large() const { return too_large_; }
 
-  bool begin(int width, int height) override {
-    too_large_ = width > kMaxPictureSide || height > kMaxPictureSide;
-    if (too_large_) return false;
+  void begin(int width, int height) override {
     image_.width = static_cast<uint16_t>(width);
     image_.height = static_cast<uint16_t>(height);
     rows_.emplace(settings_, width, height, image_.data.data());
-    return true;
   }
   void row(int y, const uint8_t* rgb) override { rows_->pack_row(y, rgb); }
 
@@ -26,7 +22,6 @@ class PackRows final : public JpegRowSink {
   DeviceImage& image_;
   const ConversionSettings& settings_;
   std::optional<RowPacker> rows_;
-  bool too_large_ = false;
 };
 
 }  // namespace
@@ -34,11 +29,11 @@ class PackRows final : public JpegRowSink {
 std::optional<DeviceImage> read_converted_picture(const std::string& path, const ConversionSettings& settings) {
   DeviceImage image;  // zero: the rows are packed straight into it
   PackRows rows(image, settings);
-  switch (decode_jpeg_rows(path, rows)) {
+  switch (decode_jpeg_rows(path, rows).outcome) {
     case JpegRows::Decoded:
       return image;
-    case JpegRows::Stopped:
-      if (rows.too_large()) refuse_oversized_picture();
+    case JpegRows::TooLarge:
+      refuse_oversized_picture();
       return std::nullopt;
     case JpegRows::NotRead:
       break;

@@ -74,8 +74,9 @@ struct FileCloser {
 }  // namespace
 
 JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
+  JpegRows result;
   std::unique_ptr<std::FILE, FileCloser> file(kit::open_regular_stream(path));
-  if (!file) return JpegRows::NotRead;
+  if (!file) return result;
 
   // Only plain data lives across setjmp: the sink is the caller's.
   jpeg_decompress_struct cinfo;
@@ -85,7 +86,7 @@ JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
   err.pub.output_message = jpeg_output_message;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    return JpegRows::NotRead;
+    return JpegRows{};
   }
   jpeg_progress_mgr progress{};
   progress.progress_monitor = jpeg_progress;
@@ -97,12 +98,14 @@ JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
 
   // The size is told before decoding starts, which for a progressive file
   // buffers the whole picture: a picture too large is refused from it alone.
-  const bool too_large = cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
-                         cinfo.image_height > static_cast<unsigned>(kMaxPictureSide);
-  if (!sink.begin(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)) || too_large) {
+  result.width = static_cast<int>(cinfo.image_width);  // at most 65535 by the format
+  result.height = static_cast<int>(cinfo.image_height);
+  if (result.width > kMaxPictureSide || result.height > kMaxPictureSide) {
     jpeg_destroy_decompress(&cinfo);
-    return JpegRows::Stopped;
+    result.outcome = JpegRows::TooLarge;
+    return result;
   }
+  sink.begin(result.width, result.height);
   jpeg_start_decompress(&cinfo);
 
   const int width = static_cast<int>(cinfo.output_width);
@@ -129,32 +132,29 @@ JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
-  return JpegRows::Decoded;
+  result.outcome = JpegRows::Decoded;
+  return result;
 }
 
 std::optional<Picture> load_jpeg_picture(const std::string& path) {
-  // The picture, or its size alone when it is too large for the tool.
   struct ToPicture final : JpegRowSink {
     Picture picture;
-    bool begin(int width, int height) override {
-      if (width > kMaxPictureSide || height > kMaxPictureSide) {
-        picture.width = width;
-        picture.height = height;
-        return false;
-      }
-      picture = Picture(width, height);
-      return true;
-    }
+    void begin(int width, int height) override { picture = Picture(width, height); }
     void row(int y, const uint8_t* rgb) override {
       const size_t size = static_cast<size_t>(picture.width) * 3;
       std::copy_n(rgb, size, picture.rgb.data() + y * size);
     }
   } sink;
-  switch (decode_jpeg_rows(path, sink)) {
+  const JpegRows rows = decode_jpeg_rows(path, sink);
+  switch (rows.outcome) {
     case JpegRows::Decoded:
       return std::move(sink.picture);
-    case JpegRows::Stopped:  // too large: its size alone
-      return std::move(sink.picture);
+    case JpegRows::TooLarge: {  // its size alone, for the size check's message
+      Picture size_only;
+      size_only.width = rows.width;
+      size_only.height = rows.height;
+      return size_only;
+    }
     case JpegRows::NotRead:
       break;
   }

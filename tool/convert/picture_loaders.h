@@ -19,21 +19,26 @@ std::optional<Picture> load_png_picture(const std::string& path);
 // Where a JPEG's rows go as they are decoded.
 class JpegRowSink {
  public:
-  // The picture's size, from the file's header, before any decoding; false stops.
-  virtual bool begin(int width, int height) = 0;
+  // The picture's size, from the file's header, before any decoding; at most 800 x 800.
+  virtual void begin(int width, int height) = 0;
   // Row y of width R G B triples, top to bottom.
   virtual void row(int y, const uint8_t* rgb) = 0;
 
  protected:
   ~JpegRowSink() = default;
 };
-enum class JpegRows {
-  NotRead,  // not a JPEG, or one that failed part way (some rows may have gone out)
-  Stopped,  // begin() said no, or the picture is over 800 x 800: it is never decoded
-  Decoded,  // every row went out
+struct JpegRows {
+  enum Outcome {
+    NotRead,   // not a JPEG, or one that failed part way (some rows may have gone out)
+    TooLarge,  // over 800 x 800 by its header: never decoded, the sink never begun
+    Decoded,   // every row went out
+  };
+  Outcome outcome = NotRead;
+  int width = 0, height = 0;  // the header's size, once it was read
 };
 // Decodes a JPEG a row at a time: a caller that turns rows into something
-// else as they come needs no picture of the full size.
+// else as they come needs no picture of the full size. The size limit is
+// checked here, from the header alone, for every sink.
 JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink);
 
 // The C image array reader: like load_bpp_file, the picture, data and header mark
