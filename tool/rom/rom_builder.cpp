@@ -47,6 +47,18 @@ int open_regular_file(const std::string& path, uint64_t& size, std::pair<uint64_
   return fd;
 }
 
+// What open_regular_file would find, without opening: a regular file this
+// process may read, its size and identity. Two path lookups, where opening and
+// closing cost about half as much again for each of a ROM's hundreds of files.
+bool readable_regular_file(const std::string& path, uint64_t& size, std::pair<uint64_t, uint64_t>& id) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) return false;
+  size = static_cast<uint64_t>(st.st_size);
+  id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+  return true;
+}
+
 std::optional<std::pair<uint64_t, uint64_t>> file_id(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
@@ -224,7 +236,17 @@ class RomRunOutputs {
     }
   }
 
+  // The header's lines gather here and go out in one write at commit: a ROM of
+  // hundreds of files would otherwise cost a system call for each line.
+  void add_header(const std::string& text) { header_text_ += text; }
+
+  // The header is written before either output is put in place, so that a header
+  // that cannot be written leaves the old ROM too.
   bool commit(RomRun& run) {
+    if (!header.write(header_text_.data(), header_text_.size())) {
+      tell_write_failure(header.result(), header_path_);
+      return false;
+    }
     if (kit::WriteResult done = rom.file.commit(); !done) {
       tell_write_failure(done, rom_path_);
       return false;
@@ -243,6 +265,7 @@ class RomRunOutputs {
  private:
   std::string rom_path_;
   std::string header_path_;
+  std::string header_text_;
 };
 
 // The name of the data-file element that takes the ROM past 4 GiB, judged before
@@ -260,9 +283,7 @@ std::optional<std::string> element_past_rom_limit(FafCursor cursor, const std::s
     std::optional<std::string> path = faf_name_to_path(*read.element.name, base_folder);
     uint64_t size = 0;
     std::pair<uint64_t, uint64_t> id;
-    int fd = path ? open_regular_file(*path, size, id) : -1;
-    if (fd < 0) return std::nullopt;
-    ::close(fd);
+    if (!path || !readable_regular_file(*path, size, id)) return std::nullopt;
     for (const auto& r : replaced) {
       if (r == id) return std::nullopt;
     }
@@ -347,11 +368,11 @@ RomRun build_rom(const std::string& description_path) {
   RomRunOutputs out(run.rom_path, run.header_path);
   out.rom.replaced_files = std::move(replaced);
   const uint32_t start_address = read_faf_number(rom_element.address);
-  std::string start = index_header_start(header_name, rom_element, start_address, time);
-  if (!out.ok() || !out.header.write(start.data(), start.size())) {
+  if (!out.ok()) {
     out.tell_failure();
     return stopped(run, RomStop::WriteFailed);
   }
+  out.add_header(index_header_start(header_name, rom_element, start_address, time));
 
   // The data-file elements, each acted on before the next is read.
   bool finish = false;
@@ -387,12 +408,7 @@ RomRun build_rom(const std::string& description_path) {
         return stopped(run, RomStop::WriteFailed);
     }
     const uint32_t relative = static_cast<uint32_t>(offset);
-    std::string line = index_header_file_line(read.element, start_address + relative,
-                                              added.length, relative);
-    if (!out.header.write(line.data(), line.size())) {
-      tell_write_failure(out.header.result(), run.header_path);
-      return stopped(run, RomStop::WriteFailed);
-    }
+    out.add_header(index_header_file_line(read.element, start_address + relative, added.length, relative));
     ++run.files_added;
     if (read.separator != '+') {
       finish = true;
