@@ -28,12 +28,15 @@ def run_once(argv, out_path, remove=()):
             os.remove(path)
         except FileNotFoundError:
             pass
-    # Opening the output is timed: truncating an old file is part of a run's cost.
+    # Opening and closing the output are timed: truncating an old file, and what
+    # the file system does when the truncated file is closed (ext4 starts writing
+    # it out), are part of a run's cost, as they are for a program that writes and
+    # closes its own files.
     start = time.perf_counter()
     with open(out_path, "wb") as out:
         code = subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=out,
                               stderr=subprocess.DEVNULL).returncode
-        elapsed = time.perf_counter() - start
+    elapsed = time.perf_counter() - start
     if code != 0:
         sys.exit("%s exited with %d" % (" ".join(argv), code))
     return elapsed
