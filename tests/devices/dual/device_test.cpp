@@ -153,15 +153,6 @@ TEST_F(DualDevice, MainSetsTheColoursAndHandlers) {
   EXPECT_EQ(s.pen_handler, nullptr);
 }
 
-MonoPicture Greeting() {
-  MonoPicture want;
-  PutAscii(want, DemoRom(), 0, 0, "Tarvo");
-  PutGlyph(want, 40, 0, 16, RomHanziGlyph(DemoRom(), 0xD1, 0xDD));
-  PutGlyph(want, 56, 0, 16, RomHanziGlyph(DemoRom(), 0xCA, 0xBE));
-  PutGlyph(want, 72, 0, 16, RomHanziGlyph(DemoRom(), 0xA3, 0xA1));
-  return want;
-}
-
 // Rows of two pictures that differ, outside the clock line (rows 20..35).
 int DifferingRowsOutsideClock(const MonoPicture& a, const MonoPicture& b) {
   int n = 0;

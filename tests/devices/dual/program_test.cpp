@@ -57,15 +57,6 @@ int Differences(const std::vector<int>& shown, const MonoPicture& want) {
   return n;
 }
 
-MonoPicture Greeting() {
-  MonoPicture want;
-  PutAscii(want, DemoRom(), 0, 0, "Tarvo");
-  PutGlyph(want, 40, 0, 16, RomHanziGlyph(DemoRom(), 0xD1, 0xDD));
-  PutGlyph(want, 56, 0, 16, RomHanziGlyph(DemoRom(), 0xCA, 0xBE));
-  PutGlyph(want, 72, 0, 16, RomHanziGlyph(DemoRom(), 0xA3, 0xA1));
-  return want;
-}
-
 class DualProgram : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -44,3 +44,12 @@ MonoPicture FromFrameBuffer(const uint8_t* buffer) {
     for (int x = 0; x < 112; ++x) p.set(x, y, buffer[y * 14 + x / 8] & (0x80 >> (x % 8)));
   return p;
 }
+
+MonoPicture Greeting() {
+  MonoPicture want;
+  PutAscii(want, DemoRom(), 0, 0, "Tarvo");
+  PutGlyph(want, 40, 0, 16, RomHanziGlyph(DemoRom(), 0xD1, 0xDD));
+  PutGlyph(want, 56, 0, 16, RomHanziGlyph(DemoRom(), 0xCA, 0xBE));
+  PutGlyph(want, 72, 0, 16, RomHanziGlyph(DemoRom(), 0xA3, 0xA1));
+  return want;
+}

@@ -31,3 +31,6 @@ void PutPicture(MonoPicture& p, const uint8_t* image);
 
 // The 112 x 48 picture in a frame buffer of 14 bytes a row.
 MonoPicture FromFrameBuffer(const uint8_t* buffer);
+
+// The greeting the demo shows at the top of the small display: "Tarvo" and 演示！.
+MonoPicture Greeting();
