@@ -244,6 +244,10 @@ TEST_F(RomCommands, FailedWritesSayWhyAndKeepTheOldOutput) {
   for (int i = 0; i < 400; ++i) write_bytes(tmp / ("data/file_with_a_long_name_" + std::to_string(i)), "x");
   write_bytes(tmp / "big.faf", "<romfile name=\"rbig.bin\">=<file name=\"big.bin\">");
   write_bytes(tmp / "nosuch.faf", "<romfile name=\"nosuch/r.bin\">=<file name=\"big.bin\">");
+  // 400 bytes of ROM, but a header of about 48 KB: only the header's write fails.
+  std::string many = "<romfile name=\"rmany.bin\">=";
+  for (int i = 0; i < 400; ++i) many += (i ? "+" : "") + std::string("<file name=\"data/file_with_a_long_name_") + std::to_string(i) + "\">";
+  write_bytes(tmp / "many.faf", many);
   struct Case {
     std::vector<std::string> args;
     int limit_blocks;     // 0: no limit
@@ -258,6 +262,7 @@ TEST_F(RomCommands, FailedWritesSayWhyAndKeepTheOldOutput) {
       {{"faf-folder", "data", "-o", "nosuch/list.faf"}, 0, "nosuch/list.faf", "No such file or directory"},
       {{"rom", "big.faf", "-o", "."}, 64, "rbig.bin", "File too large"},
       {{"rom", "nosuch.faf", "-o", "."}, 0, "nosuch/r.bin", "No such file or directory"},
+      {{"rom", "many.faf", "-o", "."}, 8, "rmany.h", "File too large"},
   };
   for (const Case& c : cases) {
     const std::string what = c.args[0] + " -> " + c.output;
@@ -272,6 +277,8 @@ TEST_F(RomCommands, FailedWritesSayWhyAndKeepTheOldOutput) {
       EXPECT_EQ(read_bytes(tmp / c.output), "old") << what;
     }
   }
+  // The ROM goes in place only with its header.
+  EXPECT_FALSE(std::filesystem::exists(tmp / "rmany.bin"));
   for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
     EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left: " << entry.path();
 }
