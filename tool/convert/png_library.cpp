@@ -1,12 +1,9 @@
 #include "tool/convert/png_library.h"
 
-#include <dlfcn.h>
+#include "platform/base/shared_library.h"
 
 namespace dravik {
 namespace {
-
-// The soname of libpng 1.6 (libpng16-16 in Debian), the version whose header we build with.
-constexpr const char* kLibrary = "libpng16.so.16";
 
 struct Loaded {
   PngFunctions functions{};
@@ -14,32 +11,16 @@ struct Loaded {
   std::string problem;
 };
 
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function, std::string& problem) {
-  void* symbol = dlsym(library, name);
-  if (!symbol) {
-    const char* reason = dlerror();
-    problem = std::string(kLibrary) + " lacks " + name + ": " + (reason ? reason : "unknown reason");
-    return false;
-  }
-  function = reinterpret_cast<Function>(symbol);
-  return true;
-}
-
 Loaded load() {
+  // The soname of libpng 1.6 (libpng16-16 in Debian), the version whose header we build with.
+  kit::SharedLibrary library("libpng16.so.16");
   Loaded l;
-  // Never closed: the functions are used until the process ends.
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    const char* reason = dlerror();
-    l.problem = std::string(kLibrary) + " cannot be loaded: " + (reason ? reason : "unknown reason");
-    return l;
-  }
   PngFunctions& f = l.functions;
-  l.ok = resolve(library, "png_image_begin_read_from_stdio", f.image_begin_read_from_stdio, l.problem) &&
-         resolve(library, "png_image_finish_read", f.image_finish_read, l.problem) &&
-         resolve(library, "png_image_free", f.image_free, l.problem) &&
-         resolve(library, "png_image_write_to_memory", f.image_write_to_memory, l.problem);
+  l.ok = library.get("png_image_begin_read_from_stdio", f.image_begin_read_from_stdio) &&
+         library.get("png_image_finish_read", f.image_finish_read) &&
+         library.get("png_image_free", f.image_free) &&
+         library.get("png_image_write_to_memory", f.image_write_to_memory);
+  l.problem = library.problem();
   return l;
 }
 

@@ -1,43 +1,22 @@
 #include "tool/font/freetype_library.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
+#include "platform/base/shared_library.h"
 #include "tool/font/font_file.h"
 
 namespace dravik::font {
 namespace {
 
-// The soname of FreeType 2 since 2.1 (libfreetype6 in Debian).
-constexpr const char* kLibrary = "libfreetype.so.6";
-
-std::string loader_reason() {
-  const char* reason = dlerror();
-  return reason ? reason : "unknown reason";
-}
-
-template <typename Function>
-void resolve(void* library, const char* name, Function& function) {
-  void* symbol = dlsym(library, name);
-  if (!symbol) throw FontError(std::string("FreeType (") + kLibrary + ") lacks " + name + ": " + loader_reason());
-  function = reinterpret_cast<Function>(symbol);
-}
-
 FreeTypeFunctions load() {
-  // Never closed: the functions are used until the process ends.
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!library) throw FontError(std::string("FreeType (") + kLibrary + ") cannot be loaded: " + loader_reason());
+  // The soname of FreeType 2 since 2.1 (libfreetype6 in Debian).
+  kit::SharedLibrary library("libfreetype.so.6");
   FreeTypeFunctions f{};
-  resolve(library, "FT_Init_FreeType", f.Init_FreeType);
-  resolve(library, "FT_Done_FreeType", f.Done_FreeType);
-  resolve(library, "FT_New_Face", f.New_Face);
-  resolve(library, "FT_Done_Face", f.Done_Face);
-  resolve(library, "FT_Select_Charmap", f.Select_Charmap);
-  resolve(library, "FT_Set_Pixel_Sizes", f.Set_Pixel_Sizes);
-  resolve(library, "FT_Select_Size", f.Select_Size);
-  resolve(library, "FT_Get_Char_Index", f.Get_Char_Index);
-  resolve(library, "FT_Load_Glyph", f.Load_Glyph);
+  const bool ok = library.get("FT_Init_FreeType", f.Init_FreeType) &&
+                  library.get("FT_Done_FreeType", f.Done_FreeType) && library.get("FT_New_Face", f.New_Face) &&
+                  library.get("FT_Done_Face", f.Done_Face) && library.get("FT_Select_Charmap", f.Select_Charmap) &&
+                  library.get("FT_Set_Pixel_Sizes", f.Set_Pixel_Sizes) &&
+                  library.get("FT_Select_Size", f.Select_Size) &&
+                  library.get("FT_Get_Char_Index", f.Get_Char_Index) && library.get("FT_Load_Glyph", f.Load_Glyph);
+  if (!ok) throw FontError("FreeType: " + library.problem());
   return f;
 }
 
