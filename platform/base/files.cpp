@@ -134,6 +134,15 @@ MappedFile::~MappedFile() {
   if (mapped_) ::munmap(data_, size_);
 }
 
+void MappedFile::release(size_t offset, size_t length) {
+  if (!mapped_ || offset >= size_) return;
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t end = length < size_ - offset ? offset + length : size_;
+  const size_t first = (offset + page - 1) / page * page;  // data_ is page-aligned
+  const size_t last = end / page * page;
+  if (first < last) ::madvise(data_ + first, last - first, MADV_DONTNEED);
+}
+
 std::optional<std::vector<uint8_t>> read_file(const std::string& path, uint64_t max_bytes) {
   return read_regular_file(path, max_bytes, true);
 }

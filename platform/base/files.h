@@ -45,6 +45,10 @@ class MappedFile {
   uint8_t* data() { return data_; }
   const uint8_t* data() const { return data_; }
   size_t size() const { return size_; }
+  // Gives back the memory of the whole pages within data()[offset .. offset + length)
+  // where the file is mapped: read again, those bytes are the file's own, and any
+  // change made to them is gone. For a reader that has passed them for good.
+  void release(size_t offset, size_t length);
 
  private:
   bool ok_ = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -18,7 +19,8 @@ namespace {
 // The longest image array: a Nucleus header and the largest data.
 constexpr size_t kMaxElements = kNucleusHeaderBytes + kDeviceImageBytes;
 // A C file larger than this is refused by its size: far beyond any source file
-// that holds an image array, and the text is held in memory whole.
+// that holds an image array, and the text is mapped whole (address space, though
+// only a few megabytes of it are in memory at any time).
 constexpr uint64_t kMaxTextBytes = UINT64_C(256) << 20;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -30,10 +32,79 @@ int hex_digit(char c) {
   return -1;
 }
 
+// The mapped text, put through the comment pass a piece just ahead of where it
+// is read, and given back behind where the search has passed for good: a file
+// of hundreds of megabytes costs a few megabytes of memory, not its size.
+class CommentFreeText {
+ public:
+  CommentFreeText(kit::MappedFile& file, size_t length)
+      : file_(file), text_(reinterpret_cast<char*>(file.data())), length_(length), pass_(text_, length) {}
+
+  size_t size() const { return length_; }
+
+  // Byte i; the reader goes back at most a byte or two before the last one it asked for.
+  char operator[](size_t i) {
+    if (i >= pass_.stripped()) {
+      strip_through(i + 1);
+      passed(i);
+    }
+    return text_[i];
+  }
+
+  // The position of the next c at or after `from`; npos when there is none.
+  // Nothing before `from` is read again, nor anything before the c found.
+  size_t find(char c, size_t from) {
+    while (from < length_) {
+      passed(from);
+      if (from >= pass_.stripped()) strip_through(from + 1);
+      const size_t end = pass_.stripped();
+      if (const void* hit = std::memchr(text_ + from, c, end - from))
+        return static_cast<size_t>(static_cast<const char*>(hit) - text_);
+      from = end;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  static constexpr size_t kPiece = size_t{1} << 20;
+
+  // Nothing long before `pos` is read again: its pages go back, a piece at a
+  // time, keeping the page or so just before it for the reader's look back.
+  void passed(size_t pos) {
+    constexpr size_t kLookBack = 8192;
+    if (pos <= released_ + kPiece + kLookBack) return;
+    pos -= kLookBack;
+    file_.release(released_, pos - released_);
+    released_ = pos;
+  }
+
+  void strip_through(size_t end) { pass_.strip_through(std::min(length_, std::max(end, pass_.stripped() + kPiece))); }
+
+  kit::MappedFile& file_;
+  char* text_;
+  size_t length_;
+  FafCommentPass pass_;
+  size_t released_ = 0;
+};
+
+// The length of the text: up to its first zero byte. Read a piece at a time and
+// given back as read, so that only the pages of the text proper come back.
+size_t text_length(kit::MappedFile& file) {
+  constexpr size_t kPiece = size_t{8} << 20;
+  const auto* bytes = file.data();
+  for (size_t from = 0; from < file.size(); from += kPiece) {
+    const size_t n = std::min(kPiece, file.size() - from);
+    if (const void* zero = std::memchr(bytes + from, 0, n))
+      return static_cast<size_t>(static_cast<const uint8_t*>(zero) - bytes);
+    file.release(from, n);
+  }
+  return file.size();
+}
+
 // Reads one array initialiser after a ']' at `pos`. On success fills `values`,
 // sets `close` to the position of its '}' and returns true; otherwise sets `stop`
 // to the byte at which reading stopped.
-bool read_element_list(std::string_view t, size_t pos, std::vector<uint8_t>& values, size_t& close,
+bool read_element_list(CommentFreeText& t, size_t pos, std::vector<uint8_t>& values, size_t& close,
                        size_t& stop) {
   const size_t n = t.size();
   auto skip_blanks = [&](size_t& i) {
@@ -89,20 +160,15 @@ std::optional<DeviceDataPicture> load_c_picture(const std::string& path) {
     return std::nullopt;
   }
   // The text is the file's own bytes, mapped privately where the system can:
-  // the comment pass rewrites the view in place, so the text costs about the
-  // file's size and the file itself never changes.
+  // the comment pass rewrites the view in place, a piece at a time as the search
+  // goes, and the file itself never changes.
   kit::MappedFile file(path, kMaxTextBytes);
   if (file.out_of_memory()) {
     interaction().show_message(msg::kOutOfMemory, msg::kToolCaption, MessageIcon::Exclamation);
     return std::nullopt;
   }
   if (!file.ok()) return std::nullopt;
-  char* bytes = reinterpret_cast<char*>(file.data());
-  // The text ends at its first zero byte.
-  const void* zero = file.size() ? std::memchr(bytes, 0, file.size()) : nullptr;
-  const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - bytes) : file.size();
-  strip_faf_comments(bytes, length);
-  const std::string_view text(bytes, length);
+  CommentFreeText text(file, text_length(file));
 
   std::vector<uint8_t> values;
   values.reserve(1024);

@@ -1,32 +1,68 @@
 #include "tool/text/faf_comments.h"
 
+#include <cstring>
+
 namespace dravik {
 
-void strip_faf_comments(char* text, size_t length) {
-  size_t i = 0;
-  while (i < length) {
-    // Block comment: blank through the '/' of the next "*/", searched after the opening '*'.
-    if (text[i] == '/' && i + 1 < length && text[i + 1] == '*') {
-      size_t end = i + 2;
-      while (end + 1 < length && !(text[end] == '*' && text[end + 1] == '/')) ++end;
-      size_t stop = (end + 1 < length) ? end + 2 : length;
-      for (size_t k = i; k < stop; ++k) text[k] = ' ';
-      i = stop;
-      // A "/*" right here is not tried again; a "//" is, below.
-    }
-    // Line comment: blank up to (not including) the next CR LF pair.
-    if (i + 1 < length && text[i] == '/' && text[i + 1] == '/') {
-      size_t end = i;
-      while (end < length && !(text[end] == '\r' && end + 1 < length && text[end + 1] == '\n')) {
-        text[end] = ' ';
-        ++end;
+void strip_faf_comments(char* text, size_t length) { FafCommentPass(text, length).strip_through(length); }
+
+void FafCommentPass::strip_through(size_t end) {
+  char* const t = text_;
+  size_t p = pos_;
+  while (p < end) {
+    switch (state_) {
+      case State::Block: {
+        // Blank up to the next '*'; a "*/" ends the comment, its '/' blanked too.
+        const void* star = std::memchr(t + p, '*', end - p);
+        const size_t q = star ? static_cast<size_t>(static_cast<const char*>(star) - t) : end;
+        std::memset(t + p, ' ', q - p);
+        p = q;
+        if (p == end) break;
+        if (p + 1 < length_ && t[p + 1] == '/') {
+          t[p] = t[p + 1] = ' ';
+          p += 2;
+          state_ = State::AfterBlock;
+        } else {
+          t[p++] = ' ';
+        }
+        break;
       }
-      i = end;
+      case State::Line: {
+        // Blank up to (not including) the next CR LF pair; that CR is then a line byte.
+        const void* cr = std::memchr(t + p, '\r', end - p);
+        const size_t q = cr ? static_cast<size_t>(static_cast<const char*>(cr) - t) : end;
+        std::memset(t + p, ' ', q - p);
+        p = q;
+        if (p == end) break;
+        t[p++] = ' ';
+        if (p < length_ && t[p] == '\n') state_ = State::Normal;
+        break;
+      }
+      case State::Normal:
+        if (t[p] == '/' && p + 1 < length_ && t[p + 1] == '*') {
+          t[p] = t[p + 1] = ' ';
+          p += 2;
+          state_ = State::Block;
+          break;
+        }
+        [[fallthrough]];
+      case State::AfterBlock:
+        if (t[p] == '/' && p + 1 < length_ && t[p + 1] == '/') {
+          state_ = State::Line;
+          break;
+        }
+        if (t[p] == '\r' || t[p] == '\n' || t[p] == '\t') t[p] = ' ';
+        ++p;
+        state_ = State::Normal;
+        // Plain text up to the next byte that may start a comment or is a line byte.
+        while (p < end && t[p] != '/') {
+          if (t[p] == '\r' || t[p] == '\n' || t[p] == '\t') t[p] = ' ';
+          ++p;
+        }
+        break;
     }
-    if (i >= length) break;
-    if (text[i] == '\r' || text[i] == '\n' || text[i] == '\t') text[i] = ' ';
-    ++i;
   }
+  pos_ = p;
 }
 
 }  // namespace dravik

@@ -152,6 +152,35 @@ TEST_F(Loaders, CArrayGrammar) {
   }
 }
 
+// A large text is put through the comment pass a piece (a megabyte) at a time as
+// it is searched: comments, line bytes and arrays that straddle a piece's edge
+// read as they do in a small text.
+TEST_F(Loaders, CArrayReadAlikeWhereverThePiecesOfALargeTextEnd) {
+  const std::string unit = "/* a[]={0,1,8,0,2,0,0xAA,0xAA} */\t// b[]={0,1,8,0,2,0,0xBB,0xBB}\r\n\n";
+  const std::string array = "c[]={0,1,8,0,2,0,\r\n0x5A,\t0x5B}";
+  const size_t piece = size_t{1} << 20;
+  // Texts of fillers before an array that lands at, just before and across a piece's edge.
+  for (size_t edge : {piece, 2 * piece, 3 * piece}) {
+    for (size_t back : {size_t{0}, size_t{1}, size_t{7}, array.size() / 2, array.size() + 3}) {
+      std::string text;
+      while (text.size() + unit.size() < edge - back) text += unit;
+      text += std::string(edge - back - text.size(), edge == 2 * piece ? '\t' : ' ');
+      const std::string name = path("far.c");
+      write_text(name, text + array);
+      std::optional<DeviceDataPicture> loaded = load_c_picture(name);
+      ASSERT_TRUE(loaded) << "edge " << edge << " back " << back;
+      EXPECT_EQ(loaded->image.data[0], 0x5A);
+      // The same array inside a block comment that spans the edge is no array.
+      write_text(name, text.substr(0, text.size() - 2) + "/*" + array + "*/");
+      EXPECT_FALSE(load_c_picture(name)) << "edge " << edge << " back " << back;
+      // Nor inside a line comment across the edge, which a lone LF does not end.
+      const std::string one_line = "c[]={0,1,8,0,2,0,0x5A,0x5B}";
+      write_text(name, text.substr(0, text.size() - 2) + "//" + one_line + "\n" + one_line);
+      EXPECT_FALSE(load_c_picture(name)) << "edge " << edge << " back " << back;
+    }
+  }
+}
+
 TEST_F(Loaders, CArrayWithZeroByteEndsTheText) {
   std::string text = std::string("a[]={0,1,8,0,2,0,") + '\0' + "7,8}";
   write_text(path("z.c"), text);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "tool/text/faf_comments.h"
 
@@ -63,6 +65,61 @@ TEST(CommentPassBounds, NeverTouchesBytesBeyondTheLength) {
   strip_faf_comments(guarded.data(), text.size());
   EXPECT_EQ(guarded.substr(text.size()), "\t/*");
   strip_faf_comments(guarded.data(), 0);  // an empty text is fine
+}
+
+// The pass as a plain reading of its rules, written once over the whole text.
+void reference_strip(char* text, size_t length) {
+  size_t i = 0;
+  while (i < length) {
+    if (text[i] == '/' && i + 1 < length && text[i + 1] == '*') {
+      size_t end = i + 2;
+      while (end + 1 < length && !(text[end] == '*' && text[end + 1] == '/')) ++end;
+      size_t stop = (end + 1 < length) ? end + 2 : length;
+      for (size_t k = i; k < stop; ++k) text[k] = ' ';
+      i = stop;
+    }
+    if (i + 1 < length && text[i] == '/' && text[i + 1] == '/') {
+      size_t end = i;
+      while (end < length && !(text[end] == '\r' && end + 1 < length && text[end + 1] == '\n')) text[end++] = ' ';
+      i = end;
+    }
+    if (i >= length) break;
+    if (text[i] == '\r' || text[i] == '\n' || text[i] == '\t') text[i] = ' ';
+    ++i;
+  }
+}
+
+// Texts dense in comment markers and line bytes, so every state meets every piece edge.
+std::vector<std::string> marker_texts() {
+  std::vector<std::string> texts;
+  std::mt19937 random(2002);
+  const char alphabet[] = "/*\r\n\ta ";
+  for (int n = 0; n < 400; ++n) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = alphabet[random() % (sizeof alphabet - 1)];
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TEST(CommentPassInPieces, GivesTheWholePassResultWhereverThePiecesEnd) {
+  for (const std::string& text : marker_texts()) {
+    std::string want = text;
+    reference_strip(want.data(), want.size());
+    ASSERT_EQ(stripped(text), want) << "whole: " << ::testing::PrintToString(text);
+    for (size_t piece = 1; piece <= text.size(); ++piece) {
+      std::string got = text;
+      FafCommentPass pass(got.data(), got.size());
+      for (size_t end = piece; pass.stripped() < got.size(); end += piece) {
+        pass.strip_through(std::min(end, got.size()));
+        ASSERT_GE(pass.stripped(), std::min(end, got.size()));
+        // What the pass has not reached is still the text's own.
+        ASSERT_EQ(got.substr(pass.stripped()), text.substr(pass.stripped()))
+            << ::testing::PrintToString(text) << " in pieces of " << piece;
+      }
+      ASSERT_EQ(got, want) << ::testing::PrintToString(text) << " in pieces of " << piece;
+    }
+  }
 }
 
 }  // namespace
