@@ -4,6 +4,18 @@
 
 namespace dravik {
 
+namespace {
+
+// Blanks text[from ..) up to the next byte c before end; its position, or end.
+size_t blank_up_to(char* text, size_t from, size_t end, char c) {
+  const void* hit = std::memchr(text + from, c, end - from);
+  const size_t to = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text) : end;
+  std::memset(text + from, ' ', to - from);
+  return to;
+}
+
+}  // namespace
+
 void strip_faf_comments(char* text, size_t length) { FafCommentPass(text, length).strip_through(length); }
 
 void FafCommentPass::strip_through(size_t end) {
@@ -11,12 +23,9 @@ void FafCommentPass::strip_through(size_t end) {
   size_t p = pos_;
   while (p < end) {
     switch (state_) {
-      case State::Block: {
+      case State::Block:
         // Blank up to the next '*'; a "*/" ends the comment, its '/' blanked too.
-        const void* star = std::memchr(t + p, '*', end - p);
-        const size_t q = star ? static_cast<size_t>(static_cast<const char*>(star) - t) : end;
-        std::memset(t + p, ' ', q - p);
-        p = q;
+        p = blank_up_to(t, p, end, '*');
         if (p == end) break;
         if (p + 1 < length_ && t[p + 1] == '/') {
           t[p] = t[p + 1] = ' ';
@@ -26,18 +35,13 @@ void FafCommentPass::strip_through(size_t end) {
           t[p++] = ' ';
         }
         break;
-      }
-      case State::Line: {
+      case State::Line:
         // Blank up to (not including) the next CR LF pair; that CR is then a line byte.
-        const void* cr = std::memchr(t + p, '\r', end - p);
-        const size_t q = cr ? static_cast<size_t>(static_cast<const char*>(cr) - t) : end;
-        std::memset(t + p, ' ', q - p);
-        p = q;
+        p = blank_up_to(t, p, end, '\r');
         if (p == end) break;
         t[p++] = ' ';
         if (p < length_ && t[p] == '\n') state_ = State::Normal;
         break;
-      }
       case State::Normal:
         if (t[p] == '/' && p + 1 < length_ && t[p + 1] == '*') {
           t[p] = t[p + 1] = ' ';
