@@ -5,7 +5,7 @@
 # claiming 4096 x 4096 and more, transparency), a FIFO as the input and as a raw
 # file's header side file, and C files of 250 MiB and over the 256 MiB limit.
 # Target for each: refused (or converted) within 1 s and under 64 MiB peak.
-# The 250 MiB C file is read, not refused: it is held at about its own size.
+# The 250 MiB C file is read, not refused, a megabyte at a time.
 # Needs: GNU time.
 # Usage: bench/hostile_bench.sh [build folder]   (default: build)
 set -euo pipefail
