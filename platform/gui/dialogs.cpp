@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,6 +15,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/message_queue.h"
 #include "platform/gui/message_queue_impl.h"
+#include "platform/gui/resources.h"
 #include "platform/gui/window_impl.h"
 
 namespace plat {
@@ -92,14 +92,6 @@ int scale(int value, int numerator, int denominator) {
   return static_cast<int>(v >= 0 ? (v + denominator / 2) / denominator : (v - denominator / 2) / denominator);
 }
 
-QIcon icon_of(int id) {
-  for (const char* ext : {".png", ".ico", ".bmp"}) {
-    const QString path = QStringLiteral(":/icons/%1%2").arg(id).arg(ext);
-    if (QFile::exists(path)) return QIcon(path);
-  }
-  return {};
-}
-
 QWidget* control(Window* dialog, int id) {
   if (!dialog || !dialog->dialog) return nullptr;
   auto it = dialog->dialog->controls.find(id);
@@ -144,7 +136,7 @@ QWidget* make_control(Window* window, const ControlTemplate& c, QWidget* parent)
     }
     case ControlKind::Icon: {
       auto* label = new QLabel(parent);
-      const QIcon icon = icon_of(c.icon_id);
+      const QIcon icon = resource_icon(c.icon_id);
       if (!icon.isNull()) label->setPixmap(icon.pixmap(32, 32));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;

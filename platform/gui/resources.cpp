@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include <QFile>
+#include <QIcon>
 
 #include "platform/gui/surface.h"
 
@@ -81,11 +82,24 @@ std::unique_ptr<Surface> load_bitmap_surface(const std::string& name) {
   return surface_from_bitmap(*image);
 }
 
-bool has_icon(int id) {
+namespace {
+
+// The resource path of icon `id`, the first of its kinds that exists; "" when none.
+QString icon_path(int id) {
   for (const char* ext : {".png", ".ico", ".bmp"}) {
-    if (QFile::exists(QStringLiteral(":/icons/%1%2").arg(id).arg(ext))) return true;
+    const QString path = QStringLiteral(":/icons/%1%2").arg(id).arg(ext);
+    if (QFile::exists(path)) return path;
   }
-  return false;
+  return {};
+}
+
+}  // namespace
+
+bool has_icon(int id) { return !icon_path(id).isEmpty(); }
+
+QIcon resource_icon(int id) {
+  const QString path = icon_path(id);
+  return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
 }  // namespace plat

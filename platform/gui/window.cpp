@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -266,13 +265,8 @@ Window* create_window(const WindowOptions& options) {
   frame->setWindowFlags(flags);
   frame->setWindowTitle(QString::fromStdString(options.title));
   if (options.icon_id != 0) {
-    for (const char* ext : {".png", ".ico", ".bmp"}) {
-      const QString path = QStringLiteral(":/icons/%1%2").arg(options.icon_id).arg(ext);
-      if (QFile::exists(path)) {
-        frame->setWindowIcon(QIcon(path));
-        break;
-      }
-    }
+    const QIcon icon = resource_icon(options.icon_id);
+    if (!icon.isNull()) frame->setWindowIcon(icon);
   }
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,8 +1,13 @@
 #include <atomic>
 #include <thread>
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include "platform/gui/resources.h"
 #include "platform/gui/sound.h"
 #include "platform/gui/responders.h"
 #include "platform/gui/surface.h"
@@ -54,6 +59,30 @@ TEST(Window, MovesMinimisesAndCentres) {
   EXPECT_EQ(client_size(r.window), (Size{100, 80}));
   set_window_title(r.window, "Tarvo-PC");
   EXPECT_EQ(window_title(r.window), "Tarvo-PC");
+}
+
+// Icon 7 is a 3 x 2 bitmap: red, green, blue over white, black, (10, 20, 30).
+void expect_icon_pixels(const QIcon& icon) {
+  ASSERT_FALSE(icon.isNull());
+  const QImage image = icon.pixmap(3, 2).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(3, 2));
+  const QRgb expected[2][3] = {{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)},
+                               {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(10, 20, 30)}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(image.pixel(x, y), expected[y][x]) << x << "," << y;
+}
+
+TEST(WindowIcon, IsTheBitmapOfTheResource) {
+  ensure_application();
+  expect_icon_pixels(resource_icon(7));
+  EXPECT_TRUE(resource_icon(8).isNull());
+  WindowOptions options;
+  options.client_width = 10;
+  options.client_height = 10;
+  options.icon_id = 7;
+  Window* window = create_window(options);
+  expect_icon_pixels(top_level_widget(window)->windowIcon());
+  destroy_window(window);
 }
 
 TEST(Window, ShowingAsksForAPaint) {
