@@ -46,6 +46,29 @@ std::vector<uint8_t> encode_jpeg(int width, int height, int components, const st
   return out;
 }
 
+DecodedJpeg decode_jpeg(const std::vector<uint8_t>& jpeg) {
+  jpeg_decompress_struct d;
+  jpeg_error_mgr err;
+  d.err = jpeg_std_error(&err);  // a refused file ends the test program
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&d, TRUE);
+  jpeg_start_decompress(&d);
+  DecodedJpeg out;
+  out.width = static_cast<int>(d.output_width);
+  out.height = static_cast<int>(d.output_height);
+  out.components = d.output_components;
+  const size_t row_bytes = static_cast<size_t>(out.width) * out.components;
+  out.samples.resize(row_bytes * static_cast<size_t>(out.height));
+  while (d.output_scanline < d.output_height) {
+    JSAMPROW row = out.samples.data() + d.output_scanline * row_bytes;
+    jpeg_read_scanlines(&d, &row, 1);
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  return out;
+}
+
 void set_jpeg_frame_size(std::vector<uint8_t>& jpeg, int width, int height) {
   // Walk the marker segments from the start of image to the first frame header
   // (SOF0..SOF15 but DHT, JPG and DAC, which share the range).

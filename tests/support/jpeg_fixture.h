@@ -22,6 +22,15 @@ struct JpegForm {
 std::vector<uint8_t> encode_jpeg(int width, int height, int components, const std::vector<uint8_t>& samples,
                                  int quality, const JpegForm& form = {});
 
+// libjpeg's own decoding of a valid file to R G B (or gray) samples, top row
+// first, with its defaults and a buffer of its own: the reference a loader's
+// rows are compared with. Aborts on a file libjpeg refuses.
+struct DecodedJpeg {
+  int width = 0, height = 0, components = 0;
+  std::vector<uint8_t> samples;
+};
+DecodedJpeg decode_jpeg(const std::vector<uint8_t>& jpeg);
+
 // Rewrites the frame header's size: a file that claims another size than the
 // data it holds. Aborts when the file has no frame header.
 void set_jpeg_frame_size(std::vector<uint8_t>& jpeg, int width, int height);

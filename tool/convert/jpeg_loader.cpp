@@ -112,18 +112,29 @@ JpegRows decode_jpeg_rows(const std::string& path, JpegRowSink& sink) {
   const int components = cinfo.output_components;
   const bool inverted = cinfo.saw_Adobe_marker;
   auto* common = reinterpret_cast<j_common_ptr>(&cinfo);
-  JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(common, JPOOL_IMAGE, cinfo.output_width * components, 1);
-  // Every row goes out from a buffer of our own. Colour rows are copied there
-  // whole: reading the decoder's own row a byte at a time, as a sink does,
-  // measured several times slower than one copy and then the same reads.
-  auto* rgb = static_cast<uint8_t*>((*cinfo.mem->alloc_large)(common, JPOOL_IMAGE, width * 3u));
+  // The decoder's SIMD colour conversion writes a row that starts on a 32-byte
+  // boundary with non-temporal stores, which bypass the cache: reading such a
+  // row back (as a sink must, where djpeg writing to /dev/null never does)
+  // then waits for memory at every line, about 5 % of a whole conversion. A row
+  // one byte past the boundary is written with ordinary stores and read from
+  // the cache.
+  auto* row_memory = static_cast<JSAMPLE*>(
+      (*cinfo.mem->alloc_large)(common, JPOOL_IMAGE, cinfo.output_width * components + 1u));
+  JSAMPLE* row_start = row_memory + 1;
+  JSAMPARRAY row = &row_start;
+  // Gray and CMYK rows become R G B triples in a buffer of our own.
+  auto* rgb = components == 3
+                  ? nullptr
+                  : static_cast<uint8_t*>((*cinfo.mem->alloc_large)(common, JPOOL_IMAGE, width * 3u));
   while (cinfo.output_scanline < cinfo.output_height) {
     jpeg_read_scanlines(&cinfo, row, 1);
     const int y = static_cast<int>(cinfo.output_scanline) - 1;
-    const JSAMPLE* in = row[0];
+    const JSAMPLE* in = row_start;
     if (components == 3) {
-      std::copy_n(in, width * 3, rgb);
-    } else if (components == 1) {
+      sink.row(y, in);
+      continue;
+    }
+    if (components == 1) {
       for (int x = 0; x < width; ++x) rgb[3 * x] = rgb[3 * x + 1] = rgb[3 * x + 2] = in[x];
     } else if (components == 4) {
       cmyk_to_rgb(in, rgb, width, inverted);

@@ -288,6 +288,34 @@ TEST_F(Loaders, JpegCodings) {
   }
 }
 
+// A JPEG of busy colours and gray reads as libjpeg itself decodes it, every
+// sample, in widths that put the decoder's rows at every alignment.
+TEST_F(Loaders, JpegRowsAreLibjpegsOwn) {
+  for (const int components : {3, 1}) {
+    for (const int width : {1, 7, 32, 33, 250}) {
+      const int height = 11;
+      std::vector<uint8_t> samples(static_cast<size_t>(width) * height * components);
+      for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<uint8_t>(i * 37 + i / 5 * 11);
+      const auto jpeg = kit_test::encode_jpeg(width, height, components, samples, 85);
+      const kit_test::DecodedJpeg expected = kit_test::decode_jpeg(jpeg);
+      write_all(path("busy.jpg"), jpeg);
+      ASSERT_TRUE(open_picture(path("busy.jpg"))) << width;
+      ASSERT_EQ(g_input_picture->width, width);
+      ASSERT_EQ(g_input_picture->height, height);
+      int wrong = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const uint8_t* e = expected.samples.data() + (static_cast<size_t>(y) * width + x) * components;
+          const Rgb want = components == 3 ? Rgb{e[0], e[1], e[2]} : Rgb{e[0], e[0], e[0]};
+          const Rgb got = g_input_picture->at(x, y);
+          wrong += got.r != want.r || got.g != want.g || got.b != want.b;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << components << " components, width " << width;
+    }
+  }
+}
+
 // Four-component JPEGs hold inks; they show as a viewer shows them. Adobe's
 // files (YCCK ones too) store the inks inverted, other files as they are.
 TEST_F(Loaders, CmykJpegsShowTheirColours) {
