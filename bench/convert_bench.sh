@@ -10,6 +10,7 @@
 # and the peak memory of each dravik run (target: under 64 MiB).
 # The two commands of a pair run in turn, run by run, without a shell (bench/alternate.py).
 # Needs: python3, djpeg (libjpeg-turbo-progs), ImageMagick, GNU time.
+# Outputs go to a folder in memory unless BENCH_DIR names another (bench/work_folder.sh).
 # Usage: bench/convert_bench.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,8 @@ dravik="$build/dravik"
 [ -x "$dravik" ] || { echo "build first: $dravik is missing" >&2; exit 1; }
 magick=/usr/bin/convert-im6.q16
 [ -x "$magick" ] || magick=$(command -v convert)
-work=$(mktemp -d)
+. bench/work_folder.sh
+work=$(bench_work_folder)
 trap 'rm -rf "$work"' EXIT
 
 # A busy 800 x 800 picture, so neither decoder gets an easy ride.
@@ -30,6 +32,7 @@ trap 'rm -rf "$work"' EXIT
 
 run() { python3 bench/alternate.py "$@"; }
 echo
+describe_work_folder "$work"
 run --label "JPEG 800x800 -> .bpp: dravik / djpeg" --target 1.15 --warmup 3 --runs 31 \
   -- "$dravik" convert "$work/in.jpg" -o "$work/out.bpp" --bits 4 --scan 2 --force \
   -- djpeg -outfile /dev/null "$work/in.jpg"

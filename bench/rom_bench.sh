@@ -9,13 +9,15 @@
 # and the peak memory of each dravik run (target for bin2c: under 32 MiB).
 # The two commands of a pair run in turn, run by run, without a shell (bench/alternate.py).
 # Needs: python3, xxd, GNU time.
+# Outputs go to a folder in memory unless BENCH_DIR names another (bench/work_folder.sh).
 # Usage: bench/rom_bench.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 dravik="$(cd "$build" && pwd)/dravik"
 [ -x "$dravik" ] || { echo "build first: $dravik is missing" >&2; exit 1; }
-work=$(mktemp -d)
+. bench/work_folder.sh
+work=$(bench_work_folder)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/out"
 
@@ -38,6 +40,7 @@ head -c 1048576 /dev/urandom > "$work/one.bin"
 alternate="$(pwd)/bench/alternate.py"
 cd "$work"
 echo
+describe_work_folder .
 python3 "$alternate" --label "rom, 200 x 256 KiB: dravik / cat" --target 1.05 --warmup 2 --runs 21 \
   --out-b out/cat.rom -- "$dravik" rom bench.faf -o out -- cat data/f*
 python3 "$alternate" --label "rom, new files: dravik / cat" --warmup 2 --runs 21 \

@@ -8,6 +8,7 @@
 #   shell_bench        the window's start to first frame beside a minimal Qt program
 # Prints the lines that carry a target; the full output of each part goes to
 # the folder given by KEEP (default: a temporary one, removed).
+# The conversions write in memory unless BENCH_DIR names a folder (bench/work_folder.sh).
 # Usage: bench/targets.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,7 @@ for i in 1 2 3; do
   QT_QPA_PLATFORM=offscreen TARVO_BENCH_LAYOUT=big-changing "$build/bench/tarvo_refresh_bench" 2>/dev/null
 done > "$out/refresh.txt"
 QT_QPA_PLATFORM=offscreen "$build/bench/shell_bench" > "$out/shell.txt" 2>/dev/null
+grep -h "outputs on" "$out/convert.txt"
 grep -h "target" "$out/convert.txt" "$out/rom.txt"
 sed 's/^/refresh, 320 x 240 8-bit LCD on 460 x 448, frame changing (target <= 0.3 ms): /' "$out/refresh.txt"
 grep -h "target" "$out/shell.txt"
