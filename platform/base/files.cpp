@@ -24,10 +24,32 @@ bool folder_exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<uint64_t> file_size(const std::string& path) {
+namespace {
+
+FileInfo info_of(const struct stat& st) {
+  return {{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)},
+          static_cast<uint64_t>(st.st_size),
+          S_ISREG(st.st_mode)};
+}
+
+}  // namespace
+
+std::optional<FileInfo> file_info(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return static_cast<uint64_t>(st.st_size);
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return info_of(st);
+}
+
+std::optional<uint64_t> file_size(const std::string& path) {
+  const std::optional<FileInfo> info = file_info(path);
+  if (!info || !info->regular) return std::nullopt;
+  return info->size;
+}
+
+std::optional<FileInfo> readable_regular_file(const std::string& path) {
+  const std::optional<FileInfo> info = file_info(path);
+  if (!info || !info->regular || ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) return std::nullopt;
+  return info;
 }
 
 namespace {
@@ -63,7 +85,7 @@ std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path, u
 
 }  // namespace
 
-int open_regular_file(const std::string& path, uint64_t* size) {
+int open_regular_file(const std::string& path, FileInfo& info) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st;
@@ -73,7 +95,14 @@ int open_regular_file(const std::string& path, uint64_t* size) {
     return -1;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (size) *size = static_cast<uint64_t>(st.st_size);
+  info = info_of(st);
+  return fd;
+}
+
+int open_regular_file(const std::string& path, uint64_t* size) {
+  FileInfo info;
+  const int fd = open_regular_file(path, info);
+  if (fd >= 0 && size) *size = info.size;
   return fd;
 }
 

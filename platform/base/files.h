@@ -15,6 +15,20 @@ bool file_exists(const std::string& path);   // a regular file or anything else 
 bool folder_exists(const std::string& path);
 std::optional<uint64_t> file_size(const std::string& path);
 
+// A file's identity: two paths with the same one name the same file.
+struct FileId {
+  uint64_t device = 0, inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+// What a path names as stat finds it, links followed; nullopt when nothing.
+struct FileInfo {
+  FileId id;
+  uint64_t size = 0;
+  bool regular = false;
+};
+std::optional<FileInfo> file_info(const std::string& path);
+
 // Every read below opens regular files only. Anything else (a FIFO, a device,
 // a folder) is refused before a byte is read, and the open itself cannot block
 // on a FIFO that has no writer: it is made non-blocking and checked with fstat.
@@ -23,6 +37,13 @@ std::optional<uint64_t> file_size(const std::string& path);
 // again once checked), or -1 with errno set (EINVAL for what is not a regular
 // file). `size` gets its size when given.
 int open_regular_file(const std::string& path, uint64_t* size = nullptr);
+// The same, with the file's size and identity in `info`.
+int open_regular_file(const std::string& path, FileInfo& info);
+
+// What open_regular_file would find, without opening: a regular file this
+// process may read. Two path lookups (stat and access), where opening and
+// closing cost about half as much again: for checking many files before any is read.
+std::optional<FileInfo> readable_regular_file(const std::string& path);
 
 // The same as a C stream, for libraries that read through one; nullptr when
 // it is not a regular file or cannot be opened. The caller closes it.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/gbk.h"
@@ -31,38 +29,6 @@ void tell(const std::string& text) {
 
 void tell_write_failure(const kit::WriteResult& result, const std::string& path) {
   tell(format_text(msg::kWriteFailedFormat, write_failure_text(result, path).c_str()));
-}
-
-// Opens a regular file for reading; -1 for anything else (folders, devices, pipes).
-int open_regular_file(const std::string& path, uint64_t& size, std::pair<uint64_t, uint64_t>& id) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  size = static_cast<uint64_t>(st.st_size);
-  id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-  return fd;
-}
-
-// What open_regular_file would find, without opening: a regular file this
-// process may read, its size and identity. Two path lookups, where opening and
-// closing cost about half as much again for each of a ROM's hundreds of files.
-bool readable_regular_file(const std::string& path, uint64_t& size, std::pair<uint64_t, uint64_t>& id) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) return false;
-  size = static_cast<uint64_t>(st.st_size);
-  id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-  return true;
-}
-
-std::optional<std::pair<uint64_t, uint64_t>> file_id(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return std::make_pair(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino));
 }
 
 // Zero bytes as a hole: nothing to write, and they read back as zeros.
@@ -118,25 +84,24 @@ RomAppend append_rom_data(RomOutput& rom, const std::optional<std::string>& data
   uint64_t length = 0;
   if (data_name) {
     std::optional<std::string> path = faf_name_to_path(*data_name, base_folder);
-    uint64_t size = 0;
-    std::pair<uint64_t, uint64_t> id;
-    int fd = path ? open_regular_file(*path, size, id) : -1;
+    kit::FileInfo info;
+    int fd = path ? kit::open_regular_file(*path, info) : -1;
     if (fd < 0) {
       tell(format_text(msg::kDataFileMissingFormat, faf_display_name(*data_name).c_str()));
       result.status = RomAppend::Status::DataMissing;
       return result;
     }
     for (const auto& replaced : rom.replaced_files) {
-      if (replaced == id) {
+      if (replaced == info.id) {
         ::close(fd);
         tell(format_text(msg::kOutputIsInputFormat, path->c_str()));
         result.status = RomAppend::Status::DataIsOutput;
         return result;
       }
     }
-    bool too_large = rom.length + size > kRomLengthLimit;
+    bool too_large = rom.length + info.size > kRomLengthLimit;
     int read_error = 0;
-    bool copied_ok = !too_large && copy_file(rom, fd, size, length, too_large, read_error);
+    bool copied_ok = !too_large && copy_file(rom, fd, info.size, length, too_large, read_error);
     ::close(fd);
     if (too_large) {
       tell(format_text(msg::kRomOver4GFormat, faf_display_name(*data_name).c_str()));
@@ -275,20 +240,19 @@ class RomRunOutputs {
 // without name, a data file it cannot open or one that is an output, and after the
 // last '+'. The ROM's own size never passes 4 GiB (it is a 32-bit number).
 std::optional<std::string> element_past_rom_limit(FafCursor cursor, const std::string& base_folder,
-                                                  const std::vector<std::pair<uint64_t, uint64_t>>& replaced) {
+                                                  const std::vector<kit::FileId>& replaced) {
   uint64_t length = 0;
   for (;;) {
     FafRead read = next_faf_element(cursor);
     if (read.step != FafStep::Element || !read.element.name) return std::nullopt;
     std::optional<std::string> path = faf_name_to_path(*read.element.name, base_folder);
-    uint64_t size = 0;
-    std::pair<uint64_t, uint64_t> id;
-    if (!path || !readable_regular_file(*path, size, id)) return std::nullopt;
+    const std::optional<kit::FileInfo> info = path ? kit::readable_regular_file(*path) : std::nullopt;
+    if (!info) return std::nullopt;
     for (const auto& r : replaced) {
-      if (r == id) return std::nullopt;
+      if (r == info->id) return std::nullopt;
     }
     const uint32_t declared = read_faf_number(read.element.size);
-    length += std::max<uint64_t>(size, declared < kRomSizeLimit ? declared : 0);
+    length += std::max<uint64_t>(info->size, declared < kRomSizeLimit ? declared : 0);
     if (length > kRomLengthLimit) return *read.element.name;
     if (read.separator != '+') return std::nullopt;
     ++cursor.pos;
@@ -346,13 +310,13 @@ RomRun build_rom(const std::string& description_path) {
 
   // The outputs replace files only once the run is done: refuse a run that would
   // replace its own description, and (below) one that reads an output as data.
-  std::vector<std::pair<uint64_t, uint64_t>> replaced;
+  std::vector<kit::FileId> replaced;
   for (const std::string& output : {run.rom_path, run.header_path}) {
-    if (auto id = file_id(output)) replaced.push_back(*id);
+    if (auto info = kit::file_info(output)) replaced.push_back(info->id);
   }
-  if (auto id = file_id(description_path)) {
+  if (auto info = kit::file_info(description_path)) {
     for (const auto& r : replaced) {
-      if (r == *id) {
+      if (r == info->id) {
         tell(format_text(msg::kOutputIsInputFormat, description_path.c_str()));
         return stopped(run, RomStop::OutputIsInput);
       }

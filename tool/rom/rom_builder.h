@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/base/files.h"
@@ -50,8 +49,8 @@ struct RomOutput {
   // buffer only (what happens anyway where the kernel refuses).
   bool kernel_copy = true;
   std::unique_ptr<char[]> buffer;  // the copy buffer, kRomChunkBytes, made when first needed
-  // (device, inode) of files the outputs will replace; none of them may be read as data.
-  std::vector<std::pair<uint64_t, uint64_t>> replaced_files;
+  // Files the outputs will replace; none of them may be read as data.
+  std::vector<kit::FileId> replaced_files;
 };
 
 struct RomAppend {

@@ -57,6 +57,14 @@ const std::vector<std::pair<std::string, std::function<bool(const std::string&)>
          return f != nullptr;
        }},
       {"MappedFile", [](const std::string& p) { return MappedFile(p, 1 << 20).ok(); }},
+      {"readable_regular_file", [](const std::string& p) { return readable_regular_file(p).has_value(); }},
+      {"open_regular_file with its info",
+       [](const std::string& p) {
+         FileInfo info;
+         const int fd = open_regular_file(p, info);
+         if (fd >= 0) ::close(fd);
+         return fd >= 0;
+       }},
   };
   return list;
 }
@@ -83,6 +91,30 @@ TEST_F(FileReading, OnlyRegularFilesAreRead) {
       EXPECT_EQ(child.output, c.regular ? "read" : "refused");
     }
   }
+}
+
+// A file's identity and size are the same whichever way it is found and
+// whichever path names it; another file's identity differs.
+TEST_F(FileReading, InfoNamesTheFileItself) {
+  const std::optional<FileInfo> plain = file_info(path("plain.bin"));
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(plain->regular);
+  EXPECT_EQ(plain->size, 7u);
+  const std::optional<FileInfo> linked = readable_regular_file(path("link-to-plain"));
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(linked->id, plain->id);
+  EXPECT_EQ(linked->size, 7u);
+  FileInfo opened;
+  const int fd = open_regular_file(path("plain.bin"), opened);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(opened.id, plain->id);
+  EXPECT_EQ(opened.size, 7u);
+  const std::optional<FileInfo> folder = file_info(path("folder"));
+  ASSERT_TRUE(folder);
+  EXPECT_FALSE(folder->regular);
+  EXPECT_FALSE(folder->id == plain->id);
+  EXPECT_FALSE(file_info(path("missing")));
 }
 
 // The bitmap readers open files their own way (mapped): a FIFO is refused too.
