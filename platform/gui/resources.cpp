@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "platform/gui/surface.h"
 
@@ -66,13 +68,24 @@ std::optional<kit::BmpImage> load_bitmap(const std::string& name) {
   return kit::read_bmp_file(name);
 }
 
+namespace {
+
+// The bitmap's pixels into 32-bit rows `pitch` bytes apart, each made by pixel(r, g, b).
+template <typename Pixel>
+void copy_pixels(const kit::BmpImage& image, uint8_t* bits, size_t pitch, Pixel pixel) {
+  for (int y = 0; y < image.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(bits + static_cast<size_t>(y) * pitch);
+    const uint8_t* in = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
+    for (int x = 0; x < image.width; ++x, in += 3) row[x] = pixel(in[0], in[1], in[2]);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Surface> surface_from_bitmap(const kit::BmpImage& image) {
   auto surface = std::make_unique<Surface>(image.width, image.height, 32);
-  for (int y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(surface->bits() + static_cast<size_t>(y) * surface->pitch());
-    const uint8_t* in = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
-    for (int x = 0; x < image.width; ++x, in += 3) row[x] = rgb(in[0], in[1], in[2]);
-  }
+  copy_pixels(image, surface->bits(), static_cast<size_t>(surface->pitch()),
+              [](int r, int g, int b) { return rgb(r, g, b); });
   return surface;
 }
 
@@ -99,7 +112,18 @@ bool has_icon(int id) { return !icon_path(id).isEmpty(); }
 
 QIcon resource_icon(int id) {
   const QString path = icon_path(id);
-  return path.isEmpty() ? QIcon() : QIcon(path);
+  if (path.isEmpty()) return {};
+  if (!path.endsWith(QStringLiteral(".bmp"))) return QIcon(path);
+  // A bitmap through the kit's own reader, as every bitmap of the kit: Qt's
+  // image reader would first load each of Qt's image-format plugins and ask it
+  // whether it reads the file, about a millisecond at a window's start.
+  const auto bytes = resource_bytes(path.toStdString());
+  const auto bitmap = bytes ? kit::read_bmp(bytes->data(), bytes->size()) : std::nullopt;
+  if (!bitmap) return {};
+  QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
+  copy_pixels(*bitmap, image.bits(), static_cast<size_t>(image.bytesPerLine()),
+              [](int r, int g, int b) { return qRgb(r, g, b); });
+  return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace plat

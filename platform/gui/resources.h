@@ -44,7 +44,8 @@ std::unique_ptr<Surface> surface_from_bitmap(const kit::BmpImage& image);
 // The bytes of an embedded resource (any path, e.g. ":/sounds/130.wav").
 std::optional<std::vector<uint8_t>> resource_bytes(const std::string& path);
 bool has_icon(int id);
-// Icon `id` (.png, .ico or .bmp, the first that exists); a null icon when there is none.
+// Icon `id` (.png, .ico or .bmp, the first that exists); a null icon when there
+// is none or its bitmap cannot be read.
 QIcon resource_icon(int id);
 
 }  // namespace plat
