@@ -1,5 +1,7 @@
 #include "platform/gui/application.h"
 
+#include "platform/gui/style.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -115,6 +117,7 @@ Application::Application(int& argc, char** argv) {
   g_previous_handler = qInstallMessageHandler(hold_message);
   app_ = std::make_unique<QApplication>(argc, argv);
   release_held_messages();
+  install_style();
   install_qt_translations();
 }
 
@@ -127,6 +130,7 @@ void ensure_application() {
   static char name[] = "kit";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives until the process ends
+  install_style();
   install_qt_translations();
 }
 
