@@ -3,16 +3,18 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace plat {
 
 namespace {
 
-// An icon of the base style made when it is first drawn or asked for pixels.
+// An icon of the base style made when it is first drawn or asked for pixels
+// (by the application's style then, should the base be gone by that time).
 class DeferredStyleIcon : public QIconEngine {
  public:
-  DeferredStyleIcon(const QStyle* base, QStyle::StandardPixmap which) : base_(base), which_(which) {}
+  DeferredStyleIcon(QStyle* base, QStyle::StandardPixmap which) : base_(base), which_(which) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -28,13 +30,13 @@ class DeferredStyleIcon : public QIconEngine {
  private:
   const QIcon& icon() {
     if (!made_) {
-      icon_ = base_->standardIcon(which_);
+      icon_ = (base_ ? base_.data() : QApplication::style())->standardIcon(which_);
       made_ = true;
     }
     return icon_;
   }
 
-  const QStyle* base_;
+  QPointer<QStyle> base_;
   QStyle::StandardPixmap which_;
   bool made_ = false;
   QIcon icon_;
