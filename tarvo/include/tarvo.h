@@ -137,10 +137,12 @@ int16_t Tarvo_GetChar();
 // Pen state (1 down, 0 up) and position in pen-area pixels.
 void Tarvo_GetPen(int16_t* state, int16_t* x, int16_t* y);
 
-// Device thread only: sleeps until the next event. Does not return when the
-// simulator closes or resets.
+// Device thread only: sleeps until the next event, or returns at once for an
+// event that came since the thread last woke (while it ran). Does not return
+// when the simulator closes or resets.
 void Tarvo_WaitEvent();
-// Wakes the device thread when it waits; any thread.
+// Wakes the device thread when it waits; while it runs, its next wait returns
+// at once. Any thread.
 void Tarvo_WakeDevice();
 // Asks for a refresh of the screen; any thread.
 void Tarvo_UpdateScreen();

@@ -87,6 +87,9 @@ struct TarvoState {
     // window thread sets them when it starts or ends a thread.
     std::atomic<int16_t> tick_state{0};    // 1 running, 0 suspended, -1 ended
     std::atomic<int16_t> device_state{0};  // 1 running, 0 waiting, -1 ended
+    // A wake-up that came while the device thread was running, kept for its next
+    // wait: the event may have come after the main last looked at its inputs.
+    std::atomic<bool> wake_pending{false};
     // Counts the device main's waits for events and the events it takes itself
     // (device thread); the script driver (window thread) goes on once it moves.
     std::atomic<unsigned> device_progress{0};

@@ -59,6 +59,7 @@ bool tarvo::detail::StartThreads() {
 void tarvo::detail::StartDeviceThread(plat::Priority priority) {
   TarvoState* t = g_tarvo;
   t->shared.device_state = 1;
+  t->shared.wake_pending = false;
   auto device = plat::Thread::start(device_body, priority);
   if (!device) {
     t->shared.device_state = -1;
@@ -72,8 +73,17 @@ void Tarvo_WaitEvent() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
   ++t->shared.device_progress;
-  int16_t running = 1;
-  if (t->shared.device_state.compare_exchange_strong(running, 0)) plat::suspend_self();
+  // A wake-up kept from while this thread ran ends the wait at once. One that
+  // comes as the state turns to waiting is seen by the second look; if a waker
+  // has set the state to running meanwhile, its resume is taken by the suspend.
+  if (!t->shared.wake_pending.exchange(false)) {
+    int16_t running = 1;
+    if (t->shared.device_state.compare_exchange_strong(running, 0)) {
+      int16_t waiting = 0;
+      if (!t->shared.wake_pending.exchange(false) || !t->shared.device_state.compare_exchange_strong(waiting, 1))
+        plat::suspend_self();
+    }
+  }
   if (t->shared.quitting || t->shared.reset_requested) {
     t->shared.device_state = -1;
     plat::exit_current_thread();
@@ -84,14 +94,25 @@ void tarvo::detail::NoteDeviceTake() {
   if (on_device_thread && g_tarvo != nullptr) ++g_tarvo->shared.device_progress;
 }
 
+// A wake-up that finds the device thread running is kept for its next wait
+// (Tarvo_WaitEvent): the main may have looked at its inputs before this event
+// came, and would otherwise wait for the one after it.
 void Tarvo_WakeDevice() {
   TarvoState* t = g_tarvo;
   if (t == nullptr) return;
-  int16_t waiting = 0;
-  if (t->shared.device_state.compare_exchange_strong(waiting, 1)) {
+  auto resume_waiting = [t] {
+    int16_t waiting = 0;
+    if (!t->shared.device_state.compare_exchange_strong(waiting, 1)) return false;
+    t->shared.wake_pending = false;  // the thread runs again and will look at its inputs
     plat::Thread* thread = t->shared.device_thread;
     if (thread != nullptr) thread->resume();
-  }
+    return true;
+  };
+  if (resume_waiting()) return;
+  t->shared.wake_pending = true;
+  // The thread may have turned to waiting after the first look, past its own
+  // look at the kept wake-up.
+  resume_waiting();
 }
 
 void Tarvo_UpdateScreen() {

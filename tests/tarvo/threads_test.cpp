@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "tarvo/src/state.h"
@@ -95,6 +96,26 @@ TEST(TarvoClose, WhileTheMainComputes) {
   ASSERT_EQ(RunScript("wait 50\nexit\n"), 0);
   EXPECT_EQ(g_tarvo->shared.device_state.load(), -1);
   EXPECT_EQ(g_tarvo->shared.tick_state.load(), -1);
+}
+
+// An event that comes while the main is busy, after it last looked at its
+// inputs, wakes it from its next wait: the wake-up is kept, once.
+void WokenWhileBusyMain() {
+  Log("start");
+  std::thread([] { Tarvo_WakeDevice(); }).join();  // as a hook does while the main runs
+  Tarvo_WaitEvent();
+  Log("the wake was kept");
+  Tarvo_WaitEvent();
+  Log("woken again");
+  for (;;) Tarvo_WaitEvent();
+}
+
+TEST(TarvoWake, AWakeWhileTheMainRunsEndsItsNextWait) {
+  Init(WokenWhileBusyMain);
+  ASSERT_EQ(RunScript("wait 300\nexit\n"), 0);
+  EXPECT_EQ(CountLines("start"), 1);
+  EXPECT_EQ(CountLines("the wake was kept"), 1);
+  EXPECT_EQ(CountLines("woken again"), 0);
 }
 
 void ExitingMain() {
