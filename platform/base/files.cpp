@@ -94,7 +94,7 @@ int open_regular_file(const std::string& path, FileInfo& info) {
     errno = EINVAL;
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  ::fcntl(fd, F_SETFL, 0);  // blocking again: it was opened with no other status flag
   info = info_of(st);
   return fd;
 }
