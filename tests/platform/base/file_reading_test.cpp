@@ -1,6 +1,7 @@
 // The readers' way into files: only regular files are read, and opening one
 // that is not (a FIFO without a writer, a device, a folder) neither blocks nor
 // reads. Each case runs in a child process that is killed if it hangs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,6 +108,8 @@ TEST_F(FileReading, InfoNamesTheFileItself) {
   FileInfo opened;
   const int fd = open_regular_file(path("plain.bin"), opened);
   ASSERT_GE(fd, 0);
+  EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);  // blocking again once checked
+  EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
   ::close(fd);
   EXPECT_EQ(opened.id, plain->id);
   EXPECT_EQ(opened.size, 7u);
