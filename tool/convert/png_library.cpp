@@ -7,8 +7,7 @@ namespace {
 
 struct Loaded {
   PngFunctions functions{};
-  bool ok = false;
-  std::string problem;
+  std::string problem;  // empty when every function was found
 };
 
 Loaded load() {
@@ -16,11 +15,10 @@ Loaded load() {
   kit::SharedLibrary library("libpng16.so.16");
   Loaded l;
   PngFunctions& f = l.functions;
-  l.ok = library.get("png_image_begin_read_from_stdio", f.image_begin_read_from_stdio) &&
-         library.get("png_image_finish_read", f.image_finish_read) &&
-         library.get("png_image_free", f.image_free) &&
-         library.get("png_image_write_to_memory", f.image_write_to_memory);
-  l.problem = library.problem();
+  if (!(library.get("png_image_begin_read_from_stdio", f.image_begin_read_from_stdio) &&
+        library.get("png_image_finish_read", f.image_finish_read) && library.get("png_image_free", f.image_free) &&
+        library.get("png_image_write_to_memory", f.image_write_to_memory)))
+    l.problem = library.problem();
   return l;
 }
 
@@ -34,7 +32,7 @@ const Loaded& loaded() {
 
 const PngFunctions* png_library() {
   const Loaded& l = loaded();
-  return l.ok ? &l.functions : nullptr;
+  return l.problem.empty() ? &l.functions : nullptr;
 }
 
 std::string png_library_problem() { return loaded().problem; }
